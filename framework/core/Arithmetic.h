@@ -1,0 +1,9 @@
+#pragma once
+// Rounding and scaling with the component model's arithmetic: Round rounds
+// half to even on extended precision; MulDiv scales through 64 bits and rounds
+// half away from zero, as the platform's MulDiv does.
+#include "framework/core/Types.h"
+
+Int64 Round(long double x);
+Integer MulDiv(Integer number, Integer numerator, Integer denominator);
+// Integer division truncating toward zero is C++'s own '/'.

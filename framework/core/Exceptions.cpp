@@ -1,0 +1,3 @@
+#include "framework/core/Exceptions.h"
+
+Exception::Exception(const String &message) : message_(message), utf8_(message.toStdString()) {}

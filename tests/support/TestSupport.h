@@ -1,0 +1,15 @@
+#pragma once
+// Small helpers shared by the tests.
+#include <QString>
+#include <cstdlib>
+#include <ostream>
+
+// Lets GoogleTest print QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// Root of the source tree (for test data files).
+inline QString SourceDir()
+{
+    const char *d = std::getenv("WS_SOURCE_DIR");
+    return d ? QString::fromUtf8(d) : QStringLiteral(".");
+}
