@@ -1,0 +1,16 @@
+#pragma once
+// Questions about the platform the components ask.
+#include "framework/core/Geometry.h"
+#include "framework/core/Types.h"
+
+// Visual themes are always on here, so themed text (glow) is available.
+bool ThemesEnabled();
+// The platform's major version in the numbering the components test
+// against; 6 or more means the themed text routine with glow exists.
+Integer OSMajorVersion();
+// Right-to-left support is present (BiDi modes take effect).
+bool SysLocaleMiddleEast();
+// Milliseconds between the clicks of a double click.
+Cardinal GetDoubleClickTime();
+// The pointer in screen coordinates.
+TPoint GetCursorPos();
