@@ -29,7 +29,9 @@ Int64 StrToInt64(const String &s);
 String IntToStr(Integer value);
 String IntToStr(Int64 value);
 String UIntToStr(uint64_t value);
-// Upper-case hexadecimal, at least digits digits (zero-padded).
+// Upper-case hexadecimal, at least digits digits (zero-padded); negative
+// values in two's complement of their width (8 or 16 digits).
+String IntToHex(Integer value, Integer digits);
 String IntToHex(Int64 value, Integer digits);
 
 // ---------------------------------------------------------------- floats
@@ -50,10 +52,10 @@ class TVarRec
 {
 public:
     enum Kind { vtInteger, vtUnsigned, vtFloat, vtString, vtPointer };
-    TVarRec(int v) : kind_(vtInteger), int_(v) {}
+    TVarRec(int v) : kind_(vtInteger), int_(v), narrow_(true) {}
     TVarRec(long v) : kind_(vtInteger), int_(v) {}
     TVarRec(long long v) : kind_(vtInteger), int_(v) {}
-    TVarRec(unsigned v) : kind_(vtUnsigned), uint_(v) {}
+    TVarRec(unsigned v) : kind_(vtUnsigned), uint_(v), narrow_(true) {}
     TVarRec(unsigned long v) : kind_(vtUnsigned), uint_(v) {}
     TVarRec(unsigned long long v) : kind_(vtUnsigned), uint_(v) {}
     TVarRec(double v) : kind_(vtFloat), float_(v) {}
@@ -70,6 +72,8 @@ public:
     uint64_t AsUInt64() const { return uint_; }
     long double AsFloat() const { return float_; }
     const String &AsString() const { return str_; }
+    // True for 32-bit integers: %u and %x show negative ones in 32 bits.
+    bool IsNarrow() const { return narrow_; }
 
 private:
     Kind kind_;
@@ -77,6 +81,7 @@ private:
     uint64_t uint_ = 0;
     long double float_ = 0;
     String str_;
+    bool narrow_ = false;
 };
 
 // Format(fmt, {args...}): specifiers "%" [index ":"] ["-"] [width] ["." prec]
@@ -102,7 +107,9 @@ String TrimRight(const String &s);
 // ASCII-only case mapping (other characters unchanged).
 String UpperCase(const String &s);
 String LowerCase(const String &s);
-// Case mapping for every script.
+// Case mapping for every script, one character for one (a character whose
+// full mapping has several, as German sharp s in upper case, stays as it is),
+// so lengths and positions are kept.
 String AnsiUpperCase(const String &s);
 String AnsiLowerCase(const String &s);
 
@@ -114,10 +121,11 @@ Integer CompareStr(const String &a, const String &b);
 Integer CompareText(const String &a, const String &b);
 bool SameText(const String &a, const String &b);
 
-// The one locale-aware collation of the system (the default locale, numeric
-// mode off). AnsiCompareText ignores case, AnsiCompareStr does not; both return
-// negative, 0 or positive. Must be called on one thread at a time per thread
-// (each thread keeps its own collator).
+// The one locale-aware collation of the system, in Collation.cpp (the default locale, numeric
+// mode off; the C locale counts as American English, so that the order is a
+// language's and not the code points'). AnsiCompareText ignores case,
+// AnsiCompareStr does not; both return negative, 0 or positive. Each thread
+// keeps its own collator.
 Integer AnsiCompareText(const String &a, const String &b);
 Integer AnsiCompareStr(const String &a, const String &b);
 bool AnsiSameText(const String &a, const String &b);

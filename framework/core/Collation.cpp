@@ -1,0 +1,222 @@
+// The system's one locale-aware collation and case mapping: AnsiCompareText,
+// AnsiCompareStr, AnsiSameText, AnsiSameStr, AnsiUpperCase, AnsiLowerCase.
+//
+// Comparison goes through a QCollator of the default locale (numeric mode
+// off), one per thread. Sorting large lists compares mostly short ASCII
+// captions, so the case-insensitive comparison has a fast path for ASCII
+// text: a table of the collator's own primary order of the printable ASCII
+// characters. The table is built from the collator and checked against it on
+// every pair of two characters; when the locale tailors ASCII (contractions
+// such as Danish "aa") the check fails and every comparison goes to the
+// collator.
+#include "framework/core/SysUtils.h"
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr char16_t kFirstFast = 0x20;
+constexpr char16_t kLastFast = 0x7E;
+constexpr int kFastCount = kLastFast - kFirstFast + 1;
+
+QLocale collationLocale()
+{
+    QLocale loc;
+    // The C locale would make QCollator compare code points; use the
+    // language order a user of the original system would see.
+    if (loc.language() == QLocale::C)
+        loc = QLocale(QLocale::English, QLocale::UnitedStates);
+    return loc;
+}
+
+int sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+struct Collation
+{
+    QCollator ci; // case-insensitive
+    QCollator cs; // case-sensitive
+    std::array<uint8_t, kFastCount> rank{};
+    bool fast = false;
+
+    Collation() : ci(collationLocale()), cs(collationLocale())
+    {
+        ci.setCaseSensitivity(Qt::CaseInsensitive);
+        ci.setNumericMode(false);
+        cs.setCaseSensitivity(Qt::CaseSensitive);
+        cs.setNumericMode(false);
+        buildFastTable();
+    }
+
+    static bool isFast(QChar c) { return c.unicode() >= kFirstFast && c.unicode() <= kLastFast; }
+
+    // Compares two all-ASCII strings by the table: sets `decided` false when
+    // the table cannot decide (a non-printable-ASCII character takes part).
+    int fastCompare(QStringView a, QStringView b, bool &decided) const
+    {
+        const qsizetype n = std::min(a.size(), b.size());
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            QChar ca = a[i], cb = b[i];
+            if (!isFast(ca) || !isFast(cb)) {
+                decided = false;
+                return 0;
+            }
+            int ra = rank[ca.unicode() - kFirstFast], rb = rank[cb.unicode() - kFirstFast];
+            if (ra != rb) {
+                // A following combining mark or ignorable character could still
+                // change this character's weight; let the collator look then.
+                if ((i + 1 < a.size() && !isFast(a[i + 1])) || (i + 1 < b.size() && !isFast(b[i + 1]))) {
+                    decided = false;
+                    return 0;
+                }
+                decided = true;
+                return ra < rb ? -1 : 1;
+            }
+        }
+        if (a.size() == b.size()) {
+            decided = true;
+            return 0;
+        }
+        // The longer string decides only when its next character has a weight.
+        QChar next = a.size() > n ? a[n] : b[n];
+        if (!isFast(next)) {
+            decided = false;
+            return 0;
+        }
+        decided = true;
+        return a.size() < b.size() ? -1 : 1;
+    }
+
+    void buildFastTable()
+    {
+        // Order the single characters with the collator and give equal ones
+        // (upper and lower case) the same rank.
+        std::vector<char16_t> chars;
+        for (char16_t c = kFirstFast; c <= kLastFast; ++c)
+            chars.push_back(c);
+        auto cmp1 = [&](char16_t x, char16_t y) {
+            return ci.compare(QStringView(&x, 1), QStringView(&y, 1));
+        };
+        std::sort(chars.begin(), chars.end(), [&](char16_t x, char16_t y) { return cmp1(x, y) < 0; });
+        int r = 0;
+        for (size_t k = 0; k < chars.size(); ++k) {
+            if (k > 0) {
+                int c = cmp1(chars[k - 1], chars[k]);
+                if (c > 0)
+                    return; // not a consistent order: no fast path
+                if (c < 0)
+                    ++r;
+            }
+            if (r > 255)
+                return;
+            rank[chars[k] - kFirstFast] = static_cast<uint8_t>(r);
+            // Every printable ASCII character must carry weight.
+            if (ci.compare(QStringView(&chars[k], 1), QStringView()) <= 0)
+                return;
+        }
+        // Check the table against the collator on every two-character string
+        // (catches contractions and any pair the table would misorder).
+        std::vector<std::array<char16_t, 2>> pairs;
+        pairs.reserve(kFastCount * kFastCount);
+        for (char16_t x = kFirstFast; x <= kLastFast; ++x)
+            for (char16_t y = kFirstFast; y <= kLastFast; ++y)
+                pairs.push_back({x, y});
+        fast = true;
+        bool decided = true;
+        auto view = [](const std::array<char16_t, 2> &p) { return QStringView(p.data(), 2); };
+        std::sort(pairs.begin(), pairs.end(),
+                  [&](const auto &p, const auto &q) { return fastCompare(view(p), view(q), decided) < 0; });
+        for (size_t k = 1; k < pairs.size(); ++k) {
+            int expected = fastCompare(view(pairs[k - 1]), view(pairs[k]), decided);
+            if (sign(ci.compare(view(pairs[k - 1]), view(pairs[k]))) != expected) {
+                fast = false;
+                return;
+            }
+        }
+        // Prefixes: "x" against "xy" must agree too.
+        for (char16_t x = kFirstFast; x <= kLastFast; ++x)
+            for (char16_t y = kFirstFast; y <= kLastFast; ++y) {
+                char16_t two[2] = {x, y};
+                if (ci.compare(QStringView(&x, 1), QStringView(two, 2)) >= 0) {
+                    fast = false;
+                    return;
+                }
+            }
+    }
+};
+
+Collation &collation()
+{
+    thread_local Collation c;
+    return c;
+}
+
+// Simple (one for one) case mapping of every code point, surrogate pairs included.
+template <bool Upper> String mapCase(const String &s)
+{
+    String r = s;
+    QChar *d = r.data();
+    const qsizetype n = r.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = d[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && d[i + 1].isLowSurrogate()) {
+            char32_t full = QChar::surrogateToUcs4(d[i], d[i + 1]);
+            char32_t m = Upper ? QChar::toUpper(full) : QChar::toLower(full);
+            if (m != full && QChar::requiresSurrogates(m)) {
+                d[i] = QChar(QChar::highSurrogate(m));
+                d[i + 1] = QChar(QChar::lowSurrogate(m));
+            }
+            ++i;
+            continue;
+        }
+        char32_t m = Upper ? QChar::toUpper(cp) : QChar::toLower(cp);
+        if (m != cp && !QChar::requiresSurrogates(m))
+            d[i] = QChar(static_cast<char16_t>(m));
+    }
+    return r;
+}
+
+} // namespace
+
+Integer AnsiCompareText(const String &a, const String &b)
+{
+    Collation &c = collation();
+    if (c.fast) {
+        bool decided = false;
+        int r = c.fastCompare(a, b, decided);
+        if (decided)
+            return r;
+    }
+    return sign(c.ci.compare(a, b));
+}
+
+Integer AnsiCompareStr(const String &a, const String &b)
+{
+    return sign(collation().cs.compare(a, b));
+}
+
+bool AnsiSameText(const String &a, const String &b)
+{
+    return AnsiCompareText(a, b) == 0;
+}
+
+bool AnsiSameStr(const String &a, const String &b)
+{
+    return AnsiCompareStr(a, b) == 0;
+}
+
+String AnsiUpperCase(const String &s)
+{
+    return mapCase<true>(s);
+}
+
+String AnsiLowerCase(const String &s)
+{
+    return mapCase<false>(s);
+}
