@@ -12,6 +12,7 @@
 #include "framework/core/Types.h"
 #include <QFont>
 #include <QFontMetrics>
+#include <memory>
 
 class TFont;
 class TCanvas;
@@ -49,7 +50,7 @@ bool GetTextExtentPoint(TCanvas *canvas, const String &text, TSize &size);
 // Advance width only.
 Integer GetTextWidth(const TFont &font, const String &text);
 
-// A canvas for measuring on the screen: it has the default font, knows no
-// painter and draws nothing; text extents and metrics work as on any canvas.
-// Callers keep it as long as they need it (it costs no window resource).
-TCanvas *ScreenCanvas();
+// A new canvas for measuring on the screen: it has the default font, knows
+// no painter and draws nothing; text extents and metrics work as on any
+// canvas. It costs no window resource.
+std::unique_ptr<TCanvas> CreateScreenCanvas();

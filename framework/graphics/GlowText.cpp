@@ -1,0 +1,101 @@
+// Glowing text: the text's shape is drawn into a mask, blurred twice with a
+// box of about GlowSize/2 pixels (two box passes approach a Gaussian that
+// reaches GlowSize pixels out), strengthened so that the halo is dense next
+// to the strokes, tinted with the glow colour and laid under the text.
+#include "framework/graphics/GlowText.h"
+#include "framework/graphics/Canvas.h"
+#include "framework/graphics/DrawText.h"
+#include "framework/graphics/QtConvert.h"
+#include "framework/graphics/TextRender.h"
+#include <QImage>
+#include <QPainter>
+#include <vector>
+
+namespace {
+// One box blur pass of radius r along rows, then along columns.
+void boxBlur(std::vector<int> &a, int w, int h, int r)
+{
+    if (r < 1)
+        return;
+    std::vector<int> tmp(a.size());
+    const int span = 2 * r + 1;
+    for (int y = 0; y < h; ++y) {
+        int sum = 0;
+        const int *row = &a[size_t(y) * w];
+        for (int x = -r; x <= r; ++x)
+            sum += (x >= 0 && x < w) ? row[x] : 0;
+        for (int x = 0; x < w; ++x) {
+            tmp[size_t(y) * w + x] = sum / span;
+            const int out = x - r, in = x + r + 1;
+            sum += (in < w ? row[in] : 0) - (out >= 0 ? row[out] : 0);
+        }
+    }
+    for (int x = 0; x < w; ++x) {
+        int sum = 0;
+        for (int y = -r; y <= r; ++y)
+            sum += (y >= 0 && y < h) ? tmp[size_t(y) * w + x] : 0;
+        for (int y = 0; y < h; ++y) {
+            a[size_t(y) * w + x] = sum / span;
+            const int out = y - r, in = y + r + 1;
+            sum += (in < h ? tmp[size_t(in) * w + x] : 0) - (out >= 0 ? tmp[size_t(out) * w + x] : 0);
+        }
+    }
+}
+} // namespace
+
+Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal flags,
+                     const TGlowTextOptions &options)
+{
+    if (!canvas)
+        return 0;
+    const TFontEngine &engine = canvas->Font()->Engine();
+    TTextRenderStyle style;
+    style.TextColor =
+        ColorToQColor(options.TextColor == clDefault ? canvas->Font()->Color() : options.TextColor);
+    if (flags & DT_CALCRECT)
+        return RenderText(nullptr, engine, style, text, rect, flags);
+    QPainter *p = canvas->Painter();
+    if (!p)
+        return 0;
+    const Integer glow = std::clamp(options.GlowSize, 0, 64);
+    if (glow > 0 && !text.isEmpty() && rect.Width() > 0 && rect.Height() > 0) {
+        const int m = glow + 1;
+        const int w = rect.Width() + 2 * m, h = rect.Height() + 2 * m;
+        QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+        if (!mask.isNull()) {
+            mask.fill(Qt::transparent);
+            {
+                QPainter mp(&mask);
+                mp.setRenderHint(QPainter::TextAntialiasing, true);
+                TTextRenderStyle black;
+                black.TextColor = Qt::black;
+                TRect inner = Bounds(m, m, rect.Width(), rect.Height());
+                RenderText(&mp, engine, black, text, inner, flags | DT_NOCLIP);
+            }
+            std::vector<int> alpha(size_t(w) * h);
+            for (int y = 0; y < h; ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+                for (int x = 0; x < w; ++x)
+                    alpha[size_t(y) * w + x] = qAlpha(line[x]);
+            }
+            const int r = std::max(1, (glow + 1) / 2);
+            boxBlur(alpha, w, h, r);
+            boxBlur(alpha, w, h, r);
+            const QColor gc = ColorToQColor(options.GlowColor);
+            QImage halo(w, h, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < h; ++y) {
+                auto *line = reinterpret_cast<QRgb *>(halo.scanLine(y));
+                for (int x = 0; x < w; ++x) {
+                    const int a = std::min(255, alpha[size_t(y) * w + x] * 4);
+                    line[x] = qPremultiply(qRgba(gc.red(), gc.green(), gc.blue(), a));
+                }
+            }
+            p->save();
+            if (!(flags & DT_NOCLIP))
+                p->setClipRect(ToQRect(rect), Qt::IntersectClip);
+            p->drawImage(rect.Left - m, rect.Top - m, halo);
+            p->restore();
+        }
+    }
+    return RenderText(p, engine, style, text, rect, flags);
+}
