@@ -1,10 +1,20 @@
 #include "framework/core/Arithmetic.h"
 #include <cmath>
+#include <limits>
 
 Int64 Round(long double x)
 {
     // nearbyintl honours the default rounding mode, which is to-nearest-even.
-    return static_cast<Int64>(std::nearbyintl(x));
+    long double r = std::nearbyintl(x);
+    // Values outside the 64-bit range saturate (NaN gives 0) instead of
+    // running into an undefined conversion.
+    if (std::isnan(r))
+        return 0;
+    if (r >= 9223372036854775808.0L)
+        return std::numeric_limits<Int64>::max();
+    if (r < -9223372036854775808.0L)
+        return std::numeric_limits<Int64>::min();
+    return static_cast<Int64>(r);
 }
 
 Integer MulDiv(Integer number, Integer numerator, Integer denominator)
@@ -16,5 +26,9 @@ Integer MulDiv(Integer number, Integer numerator, Integer denominator)
     Int64 a = p < 0 ? -p : p;
     Int64 d = denominator < 0 ? -static_cast<Int64>(denominator) : denominator;
     Int64 q = (a + d / 2) / d;
-    return static_cast<Integer>(negative ? -q : q);
+    Int64 result = negative ? -q : q;
+    // A result outside 32 bits is reported as -1, as the platform does.
+    if (result > std::numeric_limits<Integer>::max() || result < std::numeric_limits<Integer>::min())
+        return -1;
+    return static_cast<Integer>(result);
 }

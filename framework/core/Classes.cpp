@@ -1,7 +1,7 @@
 #include "framework/core/Classes.h"
 #include <algorithm>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -119,7 +119,10 @@ void TPersistent::Assign(TPersistent *Source)
     AssignError(nullptr);
 }
 
-void TPersistent::AssignTo(TPersistent *Dest) { Dest->AssignError(this); }
+void TPersistent::AssignTo(TPersistent *Dest)
+{
+    Dest->AssignError(this);
+}
 
 void TPersistent::AssignError(TPersistent *Source)
 {
@@ -143,11 +146,15 @@ TComponent::TComponent(TComponent *AOwner)
 TComponent::~TComponent()
 {
     Destroying();
-    // Everyone who asked is told before this component goes.
+    // Everyone who asked is told before this component goes, exactly once:
+    // the owner and the owner's other components hear it from the owner's
+    // RemoveComponent below, so the list does not tell them a second time.
     while (!freeNotifies_.empty()) {
         TComponent *c = freeNotifies_.back();
         freeNotifies_.pop_back();
         c->removeNotification(this);
+        if (owner_ && (c == owner_ || c->owner_ == owner_))
+            continue;
         c->Notification(this, opRemove);
     }
     DestroyComponents();
@@ -208,6 +215,8 @@ void TComponent::BeginLoading()
 {
     state_.Include(csLoading);
     state_.Include(csReading);
+    for (TComponent *c : components_)
+        c->BeginLoading();
 }
 
 void TComponent::Loaded()
@@ -319,9 +328,15 @@ void TCollectionItem::SetIndex(Integer value)
     }
 }
 
-String TCollectionItem::GetDisplayName() { return ClassName(); }
+String TCollectionItem::GetDisplayName()
+{
+    return ClassName();
+}
 
-TPersistent *TCollectionItem::GetOwner() { return collection_; }
+TPersistent *TCollectionItem::GetOwner()
+{
+    return collection_;
+}
 
 String TCollectionItem::GetNamePath()
 {
@@ -340,8 +355,7 @@ void TCollectionItem::Changed(bool AllItems)
 
 TCollection::TCollection(ItemFactory factory, const String &itemClassName)
     : factory_(std::move(factory)), itemClassName_(itemClassName)
-{
-}
+{}
 
 TCollection::~TCollection()
 {
@@ -361,7 +375,10 @@ TCollectionItem *TCollection::GetItem(Integer index) const
     return static_cast<TCollectionItem *>(items_.Get(index));
 }
 
-void TCollection::SetItem(Integer index, TCollectionItem *Value) { GetItem(index)->Assign(Value); }
+void TCollection::SetItem(Integer index, TCollectionItem *Value)
+{
+    GetItem(index)->Assign(Value);
+}
 
 TCollectionItem *TCollection::FindItemID(Integer id) const
 {
@@ -380,6 +397,9 @@ TCollectionItem *TCollection::Add()
 
 TCollectionItem *TCollection::Insert(Integer index)
 {
+    // Checked first, so that a bad index adds no item.
+    if (index < 0 || index > Count())
+        TList::IndexError(index);
     TCollectionItem *item = Add();
     item->SetIndex(index);
     return item;
@@ -414,6 +434,8 @@ void TCollection::Assign(TPersistent *Source)
         TPersistent::Assign(Source);
         return;
     }
+    if (src == this)
+        return; // clearing first would lose the items
     BeginUpdate();
     try {
         Clear();
@@ -426,12 +448,17 @@ void TCollection::Assign(TPersistent *Source)
     EndUpdate();
 }
 
-void TCollection::BeginUpdate() { ++updateCount_; }
+void TCollection::BeginUpdate()
+{
+    ++updateCount_;
+}
 
 void TCollection::EndUpdate()
 {
-    if (updateCount_ > 0)
-        --updateCount_;
+    // An EndUpdate without its BeginUpdate changes nothing.
+    if (updateCount_ == 0)
+        return;
+    --updateCount_;
     Changed();
 }
 

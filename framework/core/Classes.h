@@ -123,7 +123,8 @@ public:
     // End-of-loading notice: clears csLoading. Overrides call this first.
     virtual void Loaded();
 
-    // Asks to be told (Notification with opRemove) when AComponent is freed.
+    // Asks to be told (Notification with opRemove) when AComponent is freed;
+    // the link works both ways. Each asker hears of a freed component once.
     void FreeNotification(TComponent *AComponent);
     void RemoveFreeNotification(TComponent *AComponent);
 
@@ -169,7 +170,10 @@ public:
     // so that item defaults can read its owner.
     explicit TCollectionItem(TCollection *Collection);
     // Freeing an item removes it from its collection (with the extracting
-    // notice and a change notice, but no deleting notice).
+    // notice and a change notice, but no deleting notice). These come from
+    // this base destructor, when a derived item's own part is already gone:
+    // a Notify handler may compare the pointer but not read the item (the
+    // deleting notice of Delete comes while the item is whole).
     ~TCollectionItem() override;
 
     TCollection *Collection() const { return collection_; }
@@ -219,6 +223,8 @@ public:
     TCollectionItem *FindItemID(Integer id) const;
 
     TCollectionItem *Add();
+    // Adds an item and moves it to index (0 .. Count); a bad index raises
+    // EListError before anything is added.
     TCollectionItem *Insert(Integer index);
     // Sends the deleting notice, then frees the item.
     void Delete(Integer index);
@@ -228,6 +234,8 @@ public:
     void Assign(TPersistent *Source) override;
 
     virtual void BeginUpdate();
+    // The final EndUpdate of a bracket calls Update(nullptr) once; an
+    // EndUpdate without a bracket does nothing.
     virtual void EndUpdate();
     Integer UpdateCount() const { return updateCount_; }
 
@@ -254,4 +262,7 @@ private:
     Integer nextId_ = 0;
 };
 
-template <typename T> T *As(TObject *o) { return dynamic_cast<T *>(o); }
+template <typename T> T *As(TObject *o)
+{
+    return dynamic_cast<T *>(o);
+}
