@@ -40,13 +40,14 @@
 // Boolean; int8..int32, uint8..uint32 -> Integer (range-checked); int64 ->
 // Int64; int16 (TCursor) -> Cursor; QChar -> Char; a registered enumeration
 // -> Enum; TSet<E> -> Set; float types -> Float; String -> String;
-// QStringList -> StringList; pointer to a TCollection -> Collection; to a
+// QStringList or pointer to a TStrings -> StringList; pointer to a TCollection -> Collection; to a
 // TComponent -> component reference (by name); to another TPersistent ->
 // Class (sub-object); std::function<...> -> Event. TColor is an Integer in
 // C++, so colours use ColorProperty. Getters and setters are member
 // functions or callables taking T * (and the value); overloaded member
 // functions need a static_cast to pick one.
 #include "framework/core/Classes.h"
+#include "framework/core/StringList.h"
 #include "framework/core/UITypes.h"
 #include <QStringList>
 #include <any>
@@ -390,7 +391,9 @@ template <class V> constexpr TPropKind KindOf()
     else if constexpr (std::is_pointer_v<V>) {
         using C = std::remove_cv_t<std::remove_pointer_t<V>>;
         static_assert(std::is_base_of_v<TPersistent, C>, "object properties point to TPersistent classes");
-        if constexpr (std::is_base_of_v<TCollection, C>)
+        if constexpr (std::is_base_of_v<TStrings, C>)
+            return pkStringList;
+        else if constexpr (std::is_base_of_v<TCollection, C>)
             return pkCollection;
         else if constexpr (std::is_base_of_v<TComponent, C>)
             return pkComponent;
@@ -599,6 +602,27 @@ private:
                 };
                 p.ClearHandler = [setter](TObject *o) { std::invoke(setter, static_cast<T *>(o), V()); };
             }
+        } else if constexpr (std::is_pointer_v<V> && KindOf<V>() == pkStringList) {
+            // A TStrings is filled in place through the getter's object.
+            p.Get = [getter](TObject *o) -> TPropValue {
+                auto *list = std::invoke(getter, static_cast<T *>(o));
+                return list ? list->ToStringList() : QStringList();
+            };
+            p.Set = [getter](TObject *o, const TPropValue &v) {
+                auto *list = std::invoke(getter, static_cast<T *>(o));
+                auto *lines = std::get_if<QStringList>(&v);
+                if (!list || !lines)
+                    InvalidValue();
+                list->BeginUpdate();
+                try {
+                    list->Clear();
+                    list->AddStrings(*lines);
+                } catch (...) {
+                    list->EndUpdate();
+                    throw;
+                }
+                list->EndUpdate();
+            };
         } else {
             p.Get = [getter](TObject *o) { return ToValue<V>(std::invoke(getter, static_cast<T *>(o))); };
             if constexpr (!std::is_null_pointer_v<S>)
