@@ -1,0 +1,14 @@
+#pragma once
+// The tag cloud control: TWordSwarm with its items, appearance settings,
+// value scaling, CSV loading and styler base. Include this header to use it.
+#include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmItems.h"
+#include "components/wordswarm/WordSwarmLoading.h"
+#include "components/wordswarm/WordSwarmScaling.h"
+#include "components/wordswarm/WordSwarmSettings.h"
+#include "components/wordswarm/WordSwarmStyler.h"
+#include "components/wordswarm/WordSwarmTypes.h"
+
+// Registers the tag cloud classes with the published-property registry (form
+// files). Idempotent; call it before reading a form that holds tag clouds.
+void RegisterWordSwarmClasses();

@@ -1,0 +1,338 @@
+// Items and their collection.
+//
+// Sections: TWordSwarmItem - TWordSwarmItems (change cycle, lookup,
+// add-or-update, sort)
+#include "components/wordswarm/WordSwarmItems.h"
+#include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmSort.h"
+#include "framework/core/SysUtils.h"
+
+// ---------------------------------------------------------------- TWordSwarmItem
+
+TWordSwarmItem::TWordSwarmItem(TCollection *Collection) : TCollectionItem(Collection)
+{
+    TCustomWordSwarm *control = Control();
+    if (!control)
+        return;
+    // A design surface shows new items by name; the form reader and run-time
+    // code fill in their own captions.
+    TComponentState cs = control->ComponentState();
+    if (cs.Contains(csDesigning) && !cs.Contains(csLoading))
+        caption_ = QStringLiteral("Item%1").arg(Collection->Count() + 1);
+    FontSize = control->Font()->Size();
+    Color = control->Font()->Color();
+    BackColor = control->ItemFrame()->BackColor();
+    FrameColor = control->ItemFrame()->FrameColor();
+}
+
+TWordSwarmItem::~TWordSwarmItem()
+{
+    // The collection nulls Collection() when it frees its items itself (the
+    // control is going), so the control is only told while it lives.
+    if (TCustomWordSwarm *control = Control())
+        control->ItemRemoving(this);
+}
+
+TWordSwarmItems *TWordSwarmItem::Items() const
+{
+    return static_cast<TWordSwarmItems *>(Collection());
+}
+
+TCustomWordSwarm *TWordSwarmItem::Control() const
+{
+    TWordSwarmItems *items = Items();
+    return items ? items->Control() : nullptr;
+}
+
+void TWordSwarmItem::CheckOrder(Int64 NewValue, const String &NewCaption)
+{
+    TCustomWordSwarm *control = Control();
+    if (!control || !control->Sorted() || control->SwarmState().Contains(wssOrderDirty))
+        return;
+    bool dirty = control->OnCompareItems() ? NewValue != value_ : NewCaption != caption_;
+    if (dirty)
+        control->SwarmState().Include(wssOrderDirty);
+}
+
+void TWordSwarmItem::SetCaption(const String &Value)
+{
+    if (Value == caption_) // case-sensitive: a change of case counts
+        return;
+    if (TCustomWordSwarm *control = Control(); control && control->Sorted())
+        control->SwarmState().Include(wssOrderDirty);
+    caption_ = Value;
+    NeedsMeasure = true;
+    NotifyAll();
+}
+
+void TWordSwarmItem::SetHint(const String &Value)
+{
+    if (Value == hint_)
+        return;
+    hint_ = Value;
+    // A single-item notice: the collection ignores it, nothing is laid out.
+    Changed(false);
+}
+
+void TWordSwarmItem::SetValue(Int64 Value)
+{
+    if (Value == value_)
+        return;
+    if (TCustomWordSwarm *control = Control(); control && control->Sorted() && control->OnCompareItems())
+        control->SwarmState().Include(wssOrderDirty);
+    value_ = Value;
+    NeedsMeasure = true;
+    NotifyAll();
+}
+
+void TWordSwarmItem::SetVisible(bool Value)
+{
+    if (Value == visible_)
+        return;
+    visible_ = Value;
+    NotifyAll();
+}
+
+void TWordSwarmItem::SetSelected(bool Value)
+{
+    if (Value == selected_)
+        return;
+    selected_ = Value;
+    TCustomWordSwarm *control = Control();
+    if (control && Collection()->UpdateCount() == 0)
+        control->LookChanged(this, fcrLook);
+}
+
+void TWordSwarmItem::Assign(TPersistent *Source)
+{
+    auto *src = dynamic_cast<TWordSwarmItem *>(Source);
+    if (!src) {
+        TCollectionItem::Assign(Source);
+        return;
+    }
+    CheckOrder(src->value_, src->caption_);
+    caption_ = src->caption_;
+    hint_ = src->hint_;
+    Data = src->Data;
+    tag_ = src->tag_;
+    value_ = src->value_;
+    visible_ = src->visible_;
+    NeedsMeasure = true;
+    NotifyAll();
+}
+
+void TWordSwarmItem::AssignRecord(const TWordSwarmRecord &Record, bool Notify)
+{
+    if (Notify)
+        CheckOrder(Record.Value, Record.Caption);
+    caption_ = Record.Caption;
+    hint_ = Record.Hint;
+    Data = Record.Data;
+    tag_ = Record.Tag;
+    value_ = Record.Value;
+    NeedsMeasure = true;
+    if (Notify)
+        NotifyAll();
+}
+
+String TWordSwarmItem::GetDisplayName()
+{
+    return caption_.isEmpty() ? TCollectionItem::GetDisplayName() : caption_;
+}
+
+// ---------------------------------------------------------------- TWordSwarmItems
+
+TWordSwarmItems::TWordSwarmItems(TCustomWordSwarm *Owner)
+    : TCollection(TCollection::FactoryOf<TWordSwarmItem>(), QStringLiteral("TWordSwarmItem")), control_(Owner)
+{}
+
+TPersistent *TWordSwarmItems::GetOwner()
+{
+    return control_;
+}
+
+TWordSwarmItem *TWordSwarmItems::GetItem(Integer Index) const
+{
+    return static_cast<TWordSwarmItem *>(TCollection::GetItem(Index));
+}
+
+void TWordSwarmItems::SetItem(Integer Index, TWordSwarmItem *Item)
+{
+    GetItem(Index)->Assign(Item);
+}
+
+TWordSwarmItem *TWordSwarmItems::Add()
+{
+    return static_cast<TWordSwarmItem *>(TCollection::Add());
+}
+
+TWordSwarmItem *TWordSwarmItems::Insert(Integer Index)
+{
+    return static_cast<TWordSwarmItem *>(TCollection::Insert(Index));
+}
+
+void TWordSwarmItems::Update(TCollectionItem *Item)
+{
+    if (Item || !control_)
+        return;
+    // Moves made by the sort itself arrive here too.
+    if (control_->SwarmState().Contains(wssSorting))
+        return;
+    if (control_->Sorted() && control_->SwarmState().Contains(wssOrderDirty))
+        Sort();
+    if (control_->OnItemsChange)
+        control_->OnItemsChange(control_);
+    control_->UpdateLayout(true);
+}
+
+void TWordSwarmItems::Notify(TCollectionItem *Item, TCollectionNotification Action)
+{
+    if (Action == cnDeleting && control_) {
+        auto *item = static_cast<TWordSwarmItem *>(Item);
+        if (item == control_->SelectedItem())
+            control_->SetSelectedItem(nullptr);
+        // The hover item goes the same way while the item is still whole, so
+        // that OnHoverChange and the repaint see a valid item.
+        if (item == control_->HoverItem())
+            control_->SetHoverItem(nullptr);
+    }
+    TCollection::Notify(Item, Action);
+}
+
+bool TWordSwarmItems::CanBisect() const
+{
+    return control_ && control_->Sorted() && !control_->SwarmState().Contains(wssOrderDirty) &&
+           !control_->OnCompareItems();
+}
+
+bool TWordSwarmItems::Find(const String &Caption, Integer &Index) const
+{
+    const std::vector<void *> &list = const_cast<TWordSwarmItems *>(this)->ItemList().List();
+    auto at = [&list](Integer i) -> const TWordSwarmItem * {
+        return static_cast<const TWordSwarmItem *>(list[static_cast<size_t>(i)]);
+    };
+    if (!CanBisect()) {
+        Integer n = Count();
+        for (Integer i = 0; i < n; ++i)
+            if (AnsiCompareText(at(i)->Caption(), Caption) == 0) {
+                Index = i;
+                return true;
+            }
+        Index = n;
+        return false;
+    }
+    bool found = false;
+    Integer lo = 0;
+    Integer hi = Count() - 1;
+    while (lo <= hi) {
+        Integer mid = static_cast<Integer>((static_cast<uint32_t>(lo) + static_cast<uint32_t>(hi)) >> 1);
+        Integer c = AnsiCompareText(at(mid)->Caption(), Caption);
+        if (c < 0)
+            lo = mid + 1;
+        else {
+            hi = mid - 1;
+            if (c == 0) {
+                found = true;
+                lo = mid;
+            }
+        }
+    }
+    Index = lo;
+    return found;
+}
+
+TWordSwarmItem *TWordSwarmItems::FindItem(const String &Caption) const
+{
+    Integer index = 0;
+    return Find(Caption, index) ? GetItem(index) : nullptr;
+}
+
+TWordSwarmItem *TWordSwarmItems::AddOrUpdate(const String &Caption, const String &Hint, Int64 Value,
+                                             Integer Tag, Integer Data)
+{
+    TWordSwarmItem *item = nullptr;
+    if (Count() == 0)
+        item = Add();
+    else {
+        Integer index = 0;
+        if (Find(Caption, index)) {
+            item = GetItem(index);
+            item->NeedsMeasure = true;
+        } else
+            item = Insert(index);
+    }
+    item->caption_ = Caption;
+    item->hint_ = Hint;
+    item->tag_ = Tag;
+    item->Data = Data;
+    item->SetValue(Value);
+    return item;
+}
+
+TWordSwarmItem *TWordSwarmItems::AddOrIncrement(const String &Caption, bool AddIfMissing, Int64 Delta)
+{
+    TWordSwarmItem *item = nullptr;
+    if (Count() == 0) {
+        if (!AddIfMissing)
+            return nullptr;
+        item = Add();
+    } else {
+        Integer index = 0;
+        if (Find(Caption, index)) {
+            item = GetItem(index);
+            // Counters wrap rather than overflow into undefined behaviour.
+            item->SetValue(
+                static_cast<Int64>(static_cast<uint64_t>(item->Value()) + static_cast<uint64_t>(Delta)));
+            return item;
+        }
+        if (!AddIfMissing)
+            return nullptr;
+        item = Insert(index);
+    }
+    item->caption_ = Caption;
+    item->SetValue(Delta);
+    return item;
+}
+
+void TWordSwarmItems::Sort()
+{
+    if (!control_)
+        return;
+    TWordSwarmState &state = control_->SwarmState();
+    state.Include(wssSorting);
+    state.Exclude(wssOrderDirty);
+    struct Reset
+    {
+        TWordSwarmState &s;
+        ~Reset() { s.Exclude(wssSorting); }
+    } reset{state};
+
+    Integer n = Count();
+    if (n < 1)
+        return;
+    std::vector<void *> &list = ItemList().List();
+    // A user comparison may be inconsistent and walk the scan off the range;
+    // that ends in the list's index error rather than in a stray read.
+    auto at = [&list](Integer i) -> TWordSwarmItem * {
+        if (i < 0 || static_cast<size_t>(i) >= list.size())
+            TList::IndexError(i);
+        return static_cast<TWordSwarmItem *>(list[static_cast<size_t>(i)]);
+    };
+    TTagCompareEvent userCompare = control_->OnCompareItems();
+    TCustomWordSwarm *control = control_;
+    auto compare = [&](Integer a, Integer b) -> Integer {
+        if (userCompare)
+            return userCompare(control, at(a), at(b));
+        return AnsiCompareText(at(a)->Caption(), at(b)->Caption());
+    };
+    auto exchange = [&](Integer i, Integer j) {
+        if (SpeedSortList) {
+            std::swap(SpeedSortList->List()[static_cast<size_t>(i)],
+                      SpeedSortList->List()[static_cast<size_t>(j)]);
+            return;
+        }
+        at(j)->SetIndex(i);
+        at(i + 1)->SetIndex(j);
+    };
+    QuickSortScheme(0, n - 1, compare, exchange);
+}

@@ -1,0 +1,1018 @@
+// The layout pass, the filter, the page rectangle and copies of an item's
+// layout.
+//
+// One pass measures what needs measuring, flows the visible items into rows
+// (or, with fixed columns and wsdVertical, into columns) over pages, aligns
+// the rows and the pages, sizes the control to its content (AutoSize) or
+// scales the fonts until the content fills one page (AutoScaleFont), and ends
+// with the page count, the current page's range and counters, and the events
+// OnPageCountChanged and OnShow. Painting and hit testing only read what it
+// stores in the items.
+//
+// A pass over items that need no measuring is plain arithmetic over the item
+// list: the text engine is asked only for items that are (re)measured, once
+// per item and look, and font metrics come from FontMetrics, which reads each
+// size once.
+//
+// Sections: page rectangle and item layout - pass state - preparation -
+// measuring and the positioning event - rectangles - column flow - row flow -
+// finishing a row - after the loop (AutoSize, AutoScaleFont, vertical
+// alignment, bookkeeping) - entry point - filter
+#include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmScaling.h"
+#include "framework/core/Arithmetic.h"
+#include "framework/core/SysUtils.h"
+#include <algorithm>
+
+// ---------------------------------------------------------------- page rectangle and item layout
+
+void TCustomWordSwarm::GetPageRect(TRect &Rect)
+{
+    Rect = ClientRect();
+    Rect.Left += padding_.Left();
+    Rect.Top += padding_.Top();
+    Rect.Right -= padding_.Right();
+    Rect.Bottom -= padding_.Bottom();
+    if (hoverColSpace_ && colSpacing_ >= 1) {
+        const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
+        if (alignment_ == taRightJustify || (alignment_ == taCenter && rtl))
+            Rect.Left += colSpacing_;
+        else
+            Rect.Right -= colSpacing_;
+    }
+}
+
+void TCustomWordSwarm::GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layout) const
+{
+    if (!Item)
+        return;
+    Layout.ItemRect = Item->ItemRect;
+    Layout.HoverItemRect = Item->HoverItemRect;
+    Layout.TextRect = Item->TextRect;
+    Layout.HoverTextRect = Item->HoverTextRect;
+    Layout.FrameRect = Item->FrameRect;
+    Layout.HoverFrameRect = Item->HoverFrameRect;
+    Layout.FontSize = Item->FontSize;
+    Layout.Page = Item->Page;
+}
+
+// ---------------------------------------------------------------- pass state
+
+namespace {
+
+// Thrown when an event handler changed the item list under the pass; the
+// pass then stops without touching the results any further.
+struct TItemsChangedDuringPass
+{
+};
+
+void Shift(TWordSwarmItem &it, Integer dx, Integer dy)
+{
+    OffsetRect(it.ItemRect, dx, dy);
+    OffsetRect(it.HoverItemRect, dx, dy);
+    OffsetRect(it.TextRect, dx, dy);
+    OffsetRect(it.HoverTextRect, dx, dy);
+    OffsetRect(it.FrameRect, dx, dy);
+    OffsetRect(it.HoverFrameRect, dx, dy);
+}
+
+// Limits the item to a right edge; text boxes shrink with their frames.
+void Clip(TWordSwarmItem &it, Integer r)
+{
+    if (it.HoverFrameRect.Right > r) {
+        it.HoverTextRect.Right -= it.HoverFrameRect.Right - r;
+        it.HoverFrameRect.Right = r;
+    }
+    if (it.FrameRect.Right > r) {
+        it.TextRect.Right -= it.FrameRect.Right - r;
+        it.FrameRect.Right = r;
+    }
+    it.HoverItemRect.Right = std::min(it.HoverItemRect.Right, r);
+    it.ItemRect.Right = std::min(it.ItemRect.Right, r);
+}
+
+// The box around both rectangles. Unlike UnionRect it keeps the position of
+// a box that has no width (an empty caption without frame margins), so that
+// such an item stays where the flow put it.
+TRect Bounding(const TRect &a, const TRect &b)
+{
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+} // namespace
+
+class TWordSwarmLayoutPass
+{
+public:
+    explicit TWordSwarmLayoutPass(TCustomWordSwarm &control)
+        : c(control), list(control.items_->ItemList().List()), fm(control.FontMetrics)
+    {}
+
+    // One pass, the gate included. Restart tells the caller to run the pass
+    // again (AutoScaleFont); the result is this pass's.
+    Integer Run(bool Repaint, bool &Restart);
+
+private:
+    TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
+    Integer count() const { return Integer(list.size()); }
+    Integer hoverSize(Integer fs) const { return hoverEnlarge ? Enlarge(fs) : fs; }
+
+    void prepare();
+    void loop();
+    void measure(TWordSwarmItem &it);
+    TTagItemBreakKind positioning(Integer i, TWordSwarmItem &it, Integer &dx, Integer &dy);
+    bool pageBreakHonoured() const { return x != P.Left && y != P.Top && !autoSize; }
+    void newPage(Integer cause);
+    void noteFirst(Integer i, const TWordSwarmItem &it)
+    {
+        if (c.firstIndex_ == -1 && it.Page == c.pageIndex_)
+            c.firstIndex_ = i;
+    }
+    void frames(TWordSwarmItem &it, TRect fb, TRect hb, const TTextMetric &m, const TTextMetric &hm) const;
+    void rightToLeft(TWordSwarmItem &it) const;
+    bool columnFlow(Integer i, TWordSwarmItem &it);
+    bool rowFlow(Integer i, TWordSwarmItem &it);
+    void finishRow(Integer first, Integer last, Integer leftover);
+    void afterLoop();
+    void autoSizeControl();
+    bool autoScaleFont();
+    void alignVertically();
+    void finish(bool Repaint, bool restart);
+    void checkItems(Integer i, const TWordSwarmItem &it) const
+    {
+        if (i >= count() || &item(i) != &it)
+            throw TItemsChangedDuringPass{};
+    }
+
+    TCustomWordSwarm &c;
+    const std::vector<void *> &list;
+    TWordSwarmFontMetrics &fm;
+    TTagPositioningEvent onPositioning;
+
+    // Settings of the pass.
+    TRect P;
+    Integer CS = 0, RS = 0, FCW = 0, IFM = 0, HFM = 0, s = 0, RH = 0;
+    Integer minFont = 0, maxFont = 0, bigFont = 0, fontRange = 0;
+    Integer fitExtra = 0;   // what the frames add below an item's slot
+    Integer maxDescent = 0; // m(maxFont).tmDescent
+    Integer fixedCentre = 0;
+    TAlignment alignment = taCenter;
+    bool remeasureAll = false, fixedMode = false, columns = false, rtl = false, hoverMeasure = false;
+    bool hoverEnlarge = false, autoSize = false, autoShrink = false, shrinkDiacritic = false;
+    bool framesShown = false, fullFrame = false, measuredExtent = false;
+    bool tooLow = false; // the height gate stopped the pass before the loop
+
+    // Flow state.
+    Integer x = 0, y = 0, pageCounter = 1;
+    Integer b = 0;              // first item of the open row
+    Integer lastInRow = -1;     // last visible item placed in the open row (-1: the row is empty)
+    Integer counted = -1;       // last item counted in VisibleCount (retries count once)
+    Integer firstVisitPage = 0; // page counter at the item's first visit
+    Integer visits = 0;         // retries of the item being placed
+    Integer maxVisits = 8;      // more retries only a positioning handler can cause
+    bool overflowRetried = false;
+    bool pageAfterForced = false; // an item taller than the page took a page of its own
+};
+
+// ---------------------------------------------------------------- preparation
+
+void TWordSwarmLayoutPass::prepare()
+{
+    c.visibleCount_ = 0;
+    autoSize = c.AutoSize();
+    const Integer startPage = autoSize ? 0 : -1;
+    for (void *p : list)
+        static_cast<TWordSwarmItem *>(p)->Page = startPage;
+
+    remeasureAll = c.ScanValueRange();
+
+    c.GetFontRange(minFont, maxFont);
+    if (c.autoScaleFont_ && !autoSize && c.fixedColCount_ + c.fixedColWidth_ == 0) {
+        const long double f = c.AutoScaleFactor < 0 ? -c.AutoScaleFactor : c.AutoScaleFactor;
+        if (f != 1.0L) {
+            minFont = Integer(Round(f * minFont));
+            maxFont = Integer(Round(f * maxFont));
+        }
+    }
+    fontRange = maxFont - minFont;
+    hoverEnlarge = c.hoverEnlarge_;
+    bigFont = hoverSize(maxFont);
+
+    if (c.state_.Contains(wssMetricsStale) || !fm.Covers(minFont, bigFont)) {
+        fm.Rebuild(*c.Font(), minFont, bigFont);
+        c.state_.Exclude(wssMetricsStale);
+    }
+    const TTextMetric mMax = fm.Get(maxFont);
+    const TTextMetric mBig = fm.Get(bigFont);
+    maxDescent = mMax.tmDescent;
+
+    // Rows must not overlap completely; the property keeps the raised value.
+    if (mMax.tmHeight + c.rowSpacing_ < 0)
+        c.rowSpacing_ = 1 - mMax.tmHeight;
+    RS = c.rowSpacing_;
+    CS = c.colSpacing_;
+    shrinkDiacritic = c.shrinkDiacritic_;
+    framesShown = c.FramesInUse();
+    s = framesShown ? 1 : 0;
+    IFM = c.ItemFrame()->FrameMargin();
+    HFM = c.HoverFrame()->FrameMargin();
+    RH = std::max(mBig.tmHeight + RS - (shrinkDiacritic ? mBig.tmInternalLeading : 0), 0) +
+         2 * std::max(IFM, HFM) + 2 * s;
+    fitExtra = s + (IFM < HFM ? 2 * HFM - IFM : IFM);
+
+    alignment = c.alignment_;
+    c.GetPageRect(P);
+    if (framesShown && alignment == taCenter)
+        P.Right -= 2;
+
+    x = P.Left;
+    y = P.Top;
+    pageCounter = 1;
+    c.firstIndex_ = -1;
+    c.lastIndex_ = -1;
+    c.rowCount_ = 0;
+    c.pageRowCount_ = 0;
+
+    if (c.fixedColCount_ > 0) {
+        const Integer n = c.fixedColCount_;
+        const Integer w = std::max<Integer>((P.Right - P.Left - CS * (n - 1)) / n, 1);
+        if (w != c.fixedColWidth_) {
+            c.fixedColWidth_ = w;
+            remeasureAll = true;
+        }
+    }
+    FCW = c.fixedColWidth_;
+    fixedMode = FCW >= 1;
+    columns = fixedMode && c.direction_ == wsdVertical;
+    fullFrame = c.fixedColFullFrame_;
+    measuredExtent = !fixedMode || (!fullFrame && framesShown);
+
+    // Too low for the smallest font (1.375 x its point size, in pixels).
+    if (!autoSize && Int64(P.Bottom - P.Top) * 8 < Int64(minFont) * 11) {
+        tooLow = true;
+        return;
+    }
+
+    const TBiDiMode bidi = c.BiDiMode();
+    rtl = fixedMode && (bidi == bdRightToLeft || bidi == bdRightToLeftNoAlign);
+
+    // Centres the columns of a fixed-column row on the page: the free width
+    // left by n columns of FCW and the n - 1 spacings between them, halved.
+    const Integer k = FCW + CS;
+    if (k > 0) {
+        const Integer n = (P.Right - P.Left + CS) / k;
+        fixedCentre = std::max<Integer>((P.Right - P.Left - (n * k - CS)) / 2, 0);
+    } else
+        fixedCentre = 0;
+
+    hoverMeasure = hoverEnlarge || (c.hoverStyle_.Contains(fsBold) && !c.Font()->Style().Contains(fsBold));
+    if (hoverMeasure)
+        fm.SetHoverStyle(c.hoverStyle_);
+    autoShrink = c.autoShrinkRows_;
+    onPositioning = c.OnTagPositioning();
+    if (columns)
+        maxVisits = (P.Right - P.Left) / std::max(FCW + CS, 1) + 4;
+}
+
+// ---------------------------------------------------------------- measuring and the positioning event
+
+void TWordSwarmLayoutPass::measure(TWordSwarmItem &it)
+{
+    c.ApplyItemScale(&it, minFont, fontRange);
+    const Integer fs = it.FontSize;
+    if (measuredExtent) {
+        const TSize e = fm.TextExtent(it.Caption(), fs);
+        it.TextWidth = e.cx;
+        it.TextHeight = e.cy;
+    } else {
+        it.TextWidth = FCW;
+        it.TextHeight = fm.Get(fs).tmHeight;
+    }
+    if (hoverMeasure) {
+        const Integer hfs = hoverSize(fs);
+        if (measuredExtent) {
+            const TSize e = fm.HoverTextExtent(it.Caption(), hfs);
+            it.HoverTextWidth = e.cx;
+            it.HoverTextHeight = e.cy;
+        } else {
+            it.HoverTextWidth = it.TextWidth;
+            it.HoverTextHeight = fm.Get(hfs).tmHeight;
+        }
+    } else {
+        it.HoverTextWidth = it.TextWidth;
+        it.HoverTextHeight = it.TextHeight;
+    }
+    it.NeedsMeasure = false;
+}
+
+TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, TWordSwarmItem &it, Integer &dx, Integer &dy)
+{
+    dx = 0;
+    dy = 0;
+    TTagItemBreakKind kind = tibNone;
+    if (!onPositioning)
+        return kind;
+    Integer nx = x;
+    Integer ny = y;
+    onPositioning(&c, &it, it.TextWidth, it.TextHeight, P, nx, ny, kind);
+    checkItems(i, it);
+    dx = nx - x;
+    dy = ny - y;
+    return kind;
+}
+
+void TWordSwarmLayoutPass::newPage(Integer cause)
+{
+    ++pageCounter;
+    // Leaving the current page: it ends at the last visible item before the cause.
+    if (c.firstIndex_ != -1 && c.lastIndex_ == -1) {
+        Integer last = std::max(std::min(cause, count()) - 1, c.firstIndex_);
+        while (last > c.firstIndex_ && !item(last).Visible())
+            --last;
+        c.lastIndex_ = last;
+    }
+}
+
+// ---------------------------------------------------------------- rectangles
+
+// FrameRect and HoverFrameRect from the frame boxes fb and hb of the two
+// looks (m, hm: metrics of the item's and the hover font size).
+void TWordSwarmLayoutPass::frames(TWordSwarmItem &it, TRect fb, TRect hb, const TTextMetric &m,
+                                  const TTextMetric &hm) const
+{
+    if (shrinkDiacritic) {
+        it.TextRect.Top += m.tmInternalLeading;
+        fb.Top += m.tmInternalLeading;
+    }
+    InflateRect(fb, 2 * IFM + s, IFM + s);
+    it.FrameRect = fb;
+    if (shrinkDiacritic) {
+        it.HoverTextRect.Top += hm.tmInternalLeading;
+        hb.Top += hm.tmInternalLeading;
+    }
+    InflateRect(hb, 2 * HFM + s, HFM + s);
+    it.HoverFrameRect = Bounding(fb, hb);
+}
+
+// Text and frames to the right edge of the item's cell, for right-to-left
+// reading in fixed columns. Every difference is taken before anything moves.
+void TWordSwarmLayoutPass::rightToLeft(TWordSwarmItem &it) const
+{
+    const Integer r = it.HoverItemRect.Right;
+    const Integer itemShift = it.FrameRect.Left - it.ItemRect.Left;
+    const Integer hoverItemShift = it.HoverFrameRect.Left - it.ItemRect.Left;
+    const Integer hoverShift = r - it.HoverFrameRect.Right;
+    const Integer shift = r - it.FrameRect.Right;
+    const Integer less = (it.TextHeight - it.FontSize) / 2 <= 1 ? 1 : 0;
+    OffsetRect(it.ItemRect, itemShift, 0);
+    OffsetRect(it.HoverItemRect, hoverItemShift, 0);
+    if (hoverShift != 0) {
+        OffsetRect(it.HoverTextRect, hoverShift, 0);
+        OffsetRect(it.HoverFrameRect, hoverShift - less, 0);
+    }
+    if (shift != 0) {
+        OffsetRect(it.TextRect, shift, 0);
+        OffsetRect(it.FrameRect, shift - less, 0);
+    }
+}
+
+// ---------------------------------------------------------------- column flow
+
+// Places one item in the column flow; true when the item must be visited again.
+bool TWordSwarmLayoutPass::columnFlow(Integer i, TWordSwarmItem &it)
+{
+    Integer dx, dy;
+    switch (positioning(i, it, dx, dy)) {
+    case tibSpacer:
+        if (y != P.Top)
+            y += it.TextHeight;
+        break;
+    case tibPageBreak:
+        if (pageBreakHonoured()) {
+            newPage(i);
+            x = P.Left;
+            y = P.Top;
+        }
+        break;
+    case tibColRowBreak:
+        if (y != P.Top) {
+            x += FCW + CS;
+            y = P.Top;
+        }
+        break;
+    case tibNone:
+        break;
+    }
+    x += dx;
+    y += dy;
+    if (!autoSize && x + FCW > P.Right) {
+        newPage(i);
+        x = P.Left;
+        y = P.Top;
+    }
+
+    it.Page = pageCounter - 1;
+    noteFirst(i, it);
+    const Integer fs = it.FontSize;
+    const TTextMetric m = fm.Get(fs);
+    const TTextMetric hm = fm.Get(hoverSize(fs));
+    it.ItemRect = {x, y, x + FCW, y + it.TextHeight};
+    it.HoverItemRect = it.ItemRect;
+    Integer tr = it.ItemRect.Right;
+    Integer htr = it.HoverItemRect.Right;
+    if (framesShown || !fullFrame) {
+        tr = it.ItemRect.Left + it.TextWidth;
+        htr = it.HoverItemRect.Left + it.HoverTextWidth;
+    }
+    it.TextRect = {it.ItemRect.Left, it.ItemRect.Top, tr, it.ItemRect.Top + it.TextHeight};
+    it.HoverTextRect = {it.HoverItemRect.Left, it.HoverItemRect.Top + it.TextHeight - it.HoverTextHeight, htr,
+                        it.HoverItemRect.Top + it.TextHeight};
+    frames(it, it.TextRect, it.HoverTextRect, m, hm);
+    if (framesShown && it.HoverFrameRect.Left < x)
+        Shift(it, x - it.HoverFrameRect.Left, 0);
+    Clip(it, x + FCW);
+    if (it.HoverFrameRect.Top < y)
+        Shift(it, 0, y - it.HoverFrameRect.Top);
+    else if (it.FrameRect.Top < y)
+        Shift(it, 0, y - it.FrameRect.Top);
+
+    if (it.HoverFrameRect.Bottom >= P.Bottom) {
+        // Too low for the rest of this column: the next column, or the next
+        // page, takes it. An item that does not fit even at the top of a
+        // column stays there when it already was moved onto a page of its
+        // own, or, with AutoSize (no further page), on its second try.
+        const bool stays = (x == P.Left && y == P.Top) || (y == P.Top && firstVisitPage != pageCounter) ||
+                           (autoSize && visits > 0);
+        y = P.Top;
+        x += FCW + CS;
+        if (!stays)
+            return true;
+        if (rtl)
+            rightToLeft(it);
+        return false;
+    }
+    if (rtl)
+        rightToLeft(it);
+    y = it.HoverFrameRect.Bottom + RS;
+    if (y >= P.Bottom) {
+        y = P.Top;
+        x += FCW + CS;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- row flow
+
+// Places one item in the row flow; true when the item must be visited again.
+bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
+{
+    if (pageAfterForced) {
+        // The item before took a page of its own: its row ends there.
+        pageAfterForced = false;
+        ++c.rowCount_;
+        newPage(i);
+        x = P.Left;
+        y = P.Top;
+        b = i;
+    }
+
+    Integer dx, dy;
+    switch (positioning(i, it, dx, dy)) {
+    case tibSpacer:
+        if (lastInRow >= 0)
+            x += 2 * it.TextHeight;
+        break;
+    case tibPageBreak:
+        if (pageBreakHonoured()) {
+            if (lastInRow >= 0)
+                finishRow(b, i - 1, P.Right - x + CS);
+            newPage(i);
+            b = i;
+            x = P.Left;
+            y = P.Top;
+        }
+        break;
+    case tibColRowBreak:
+        if (lastInRow >= 0) {
+            finishRow(b, i - 1, P.Right - x + CS);
+            y += RH;
+            x = P.Left;
+            b = i;
+        }
+        break;
+    case tibNone:
+        break;
+    }
+    x += dx;
+    y += dy;
+
+    // Wrap before an item that does not fit the rest of the row.
+    if (lastInRow >= 0 && (fixedMode ? x + FCW : x + it.HoverTextWidth) > P.Right) {
+        finishRow(b, i - 1, P.Right - x + CS);
+        y += RH;
+        x = P.Left;
+        b = i;
+    }
+
+    const Integer fs = it.FontSize;
+    const Integer hfs = hoverSize(fs);
+    const TTextMetric m = fm.Get(fs);
+    const TTextMetric hm = fm.Get(hfs);
+    const Integer rowStart = x;
+    const Integer w = fixedMode ? FCW : it.TextWidth;
+    const Integer d = maxDescent - m.tmDescent;
+    if (autoShrink)
+        it.ItemRect = {x, y + d, x + w, y + d + it.TextHeight};
+    else
+        it.ItemRect = {x, y, x + w, y + RH - d};
+
+    const Integer need = it.ItemRect.Bottom + (autoShrink ? hm.tmDescent : 0) + fitExtra;
+    if (!autoSize && need > P.Bottom) {
+        // Does not fit the rest of the page.
+        const bool opensRow = lastInRow < 0;
+        if (!opensRow)
+            finishRow(b, i - 1, P.Right - x + CS);
+        newPage(i);
+        if (opensRow && (y == P.Top || firstVisitPage != pageCounter - 1)) {
+            // Not even at the top of a page: it stands alone on the new page,
+            // and whatever follows starts on the page after it.
+            it.Page = pageCounter - 1;
+            noteFirst(i, it);
+            const TRect r = Bounds(P.Left, P.Top, it.ItemRect.Width(), it.ItemRect.Height());
+            it.ItemRect = it.HoverItemRect = it.TextRect = it.HoverTextRect = it.FrameRect =
+                it.HoverFrameRect = r;
+            it.Row = c.rowCount_;
+            for (Integer k = b; k < i; ++k)
+                item(k).Row = -1;
+            b = i + 1;
+            lastInRow = -1;
+            pageAfterForced = true;
+            x = P.Left;
+            y = P.Top;
+            return false;
+        }
+        b = i;
+        lastInRow = -1;
+        x = P.Left;
+        y = P.Top;
+        return true;
+    }
+
+    it.Page = pageCounter - 1;
+    noteFirst(i, it);
+    it.HoverItemRect = it.ItemRect;
+    if (!fixedMode) {
+        // The wider look defines the slot; the narrower one is centred in it.
+        if (it.TextWidth < it.HoverTextWidth) {
+            it.HoverItemRect.Right += it.HoverTextWidth - it.TextWidth;
+            OffsetRect(it.ItemRect, (it.HoverTextWidth - it.TextWidth) / 2, 0);
+        } else if (it.TextWidth > it.HoverTextWidth)
+            OffsetRect(it.HoverItemRect, (it.TextWidth - it.HoverTextWidth) / 2, 0);
+    }
+    Integer tr = it.ItemRect.Right;
+    Integer htr = it.HoverItemRect.Right;
+    if (fixedMode && (framesShown || !fullFrame)) {
+        tr = it.ItemRect.Left + it.TextWidth;
+        htr = it.HoverItemRect.Left + it.HoverTextWidth;
+    }
+    // The bottom of each text box is the baseline.
+    if (autoShrink) {
+        it.TextRect = {it.ItemRect.Left, it.ItemRect.Top, tr, it.ItemRect.Top + it.TextHeight - m.tmDescent};
+        it.HoverTextRect = {it.HoverItemRect.Left, it.HoverItemRect.Top + it.TextHeight - it.HoverTextHeight,
+                            htr, it.HoverItemRect.Top + it.TextHeight - hm.tmDescent};
+    } else {
+        it.TextRect = {it.ItemRect.Left, it.ItemRect.Bottom - it.TextHeight, tr,
+                       it.ItemRect.Bottom - m.tmDescent};
+        it.HoverTextRect = {it.HoverItemRect.Left, it.HoverItemRect.Bottom - it.HoverTextHeight, htr,
+                            it.HoverItemRect.Bottom - hm.tmDescent};
+    }
+    frames(it,
+           {it.TextRect.Left, it.TextRect.Bottom - m.tmAscent, it.TextRect.Right,
+            it.TextRect.Bottom + m.tmDescent},
+           {it.HoverTextRect.Left, it.HoverTextRect.Bottom - hm.tmAscent, it.HoverTextRect.Right,
+            it.HoverTextRect.Bottom + hm.tmDescent},
+           m, hm);
+
+    // Advance.
+    if (framesShown) {
+        if (it.HoverFrameRect.Left < x)
+            Shift(it, x - it.HoverFrameRect.Left, 0);
+        if (fixedMode) {
+            Clip(it, x + FCW);
+            x += FCW + CS;
+        } else {
+            if (hoverMeasure && lastInRow >= 0) {
+                // Normal frames keep ColSpacing apart; enlarged hover frames
+                // may reach into the gap.
+                const TWordSwarmItem &r = item(lastInRow);
+                Integer g = it.HoverFrameRect.Left - (r.FrameRect.Right + CS);
+                if (it.FrameRect.Left - g < x)
+                    g = it.FrameRect.Left - x;
+                if (g != 0)
+                    Shift(it, -g, 0);
+            }
+            x = it.HoverFrameRect.Right + CS;
+        }
+    } else if (fixedMode) {
+        Clip(it, x + FCW);
+        x += FCW + CS;
+    } else
+        x = it.HoverTextRect.Right + CS;
+
+    if (x - CS > P.Right) {
+        // Overflows the row. Alone at the row's start it keeps a row of its
+        // own (it is never moved to another page for its width); otherwise
+        // the row ends before it and it opens the next one.
+        bool retry = false;
+        if (lastInRow < 0 && (rowStart == P.Left || overflowRetried)) {
+            finishRow(b, i, 0);
+            b = i + 1;
+        } else {
+            finishRow(b, i - 1, P.Right + CS - rowStart);
+            b = i;
+            overflowRetried = true;
+            retry = true;
+        }
+        lastInRow = -1;
+        y += RH;
+        x = P.Left;
+        return retry;
+    }
+    lastInRow = i;
+    return false;
+}
+
+// ---------------------------------------------------------------- finishing a row
+
+// Ends the row of items first..last: horizontal alignment, common baselines
+// with AutoShrinkRows, row numbers. Leftover is the free width at the row's
+// end, one ColSpacing included.
+void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftover)
+{
+    last = std::min(last, count() - 1);
+    Integer offset = 0;
+    if (alignment == taRightJustify)
+        offset = leftover;
+    else if (alignment == taCenter) {
+        offset = fixedMode ? fixedCentre : leftover / 2;
+        if (framesShown) {
+            for (Integer k = first; k <= last; ++k) {
+                const TWordSwarmItem &it = item(k);
+                if (!it.Visible())
+                    continue;
+                if (it.HoverFrameRect.Left + offset <= P.Left)
+                    offset += 2;
+                break;
+            }
+        }
+    }
+
+    const Integer row = c.rowCount_;
+    if (autoShrink) {
+        Integer bottomMax = 0, above = 0, lead = 0;
+        bool any = false;
+        for (Integer k = first; k <= last; ++k) {
+            const TWordSwarmItem &it = item(k);
+            if (!it.Visible())
+                continue;
+            any = true;
+            bottomMax = std::max(bottomMax, it.ItemRect.Bottom);
+            above = std::max(above, it.TextRect.Top - it.HoverFrameRect.Top);
+            if (shrinkDiacritic)
+                lead = std::max(lead, it.TextRect.Top - it.HoverItemRect.Top);
+        }
+        Integer frameBottom = 0;
+        for (Integer k = first; k <= last; ++k) {
+            TWordSwarmItem &it = item(k);
+            if (!it.Visible()) {
+                it.Row = -1;
+                continue;
+            }
+            it.Row = row;
+            Shift(it, offset, bottomMax + above - it.ItemRect.Bottom - (it.ItemRect.Top - y) - lead);
+            if (rtl)
+                rightToLeft(it);
+            frameBottom = std::max(frameBottom, it.FrameRect.Bottom);
+        }
+        // The caller's y += RH then puts the next row RowSpacing below the
+        // lowest frame of this one.
+        if (any)
+            y = frameBottom + RS - RH;
+    } else {
+        for (Integer k = first; k <= last; ++k) {
+            TWordSwarmItem &it = item(k);
+            if (!it.Visible()) {
+                it.Row = -1;
+                continue;
+            }
+            it.Row = row;
+            if (offset != 0)
+                Shift(it, offset, 0);
+            if (rtl)
+                rightToLeft(it);
+        }
+    }
+    ++c.rowCount_;
+}
+
+// ---------------------------------------------------------------- the item loop
+
+void TWordSwarmLayoutPass::loop()
+{
+    for (Integer i = 0; i < count();) {
+        TWordSwarmItem &it = item(i);
+        if (!it.Visible()) {
+            if (&it == c.hoverItem_) {
+                c.SetHoverItem(nullptr);
+                checkItems(i, it);
+            }
+            if (remeasureAll)
+                it.NeedsMeasure = true;
+            ++i;
+            continue;
+        }
+        if (counted != i) {
+            // First visit (a retried item is counted and measured once).
+            counted = i;
+            ++c.visibleCount_;
+            if (remeasureAll || it.NeedsMeasure) {
+                measure(it);
+                checkItems(i, it);
+            }
+            firstVisitPage = pageCounter;
+            overflowRetried = false;
+            visits = 0;
+        }
+        bool retry = columns ? columnFlow(i, it) : rowFlow(i, it);
+        // A positioning handler that keeps moving an item could retry it for
+        // ever; after a generous number of tries it stays where it is.
+        if (retry && ++visits > maxVisits)
+            retry = false;
+        if (!retry)
+            ++i;
+    }
+}
+
+// ---------------------------------------------------------------- after the loop
+
+void TWordSwarmLayoutPass::afterLoop()
+{
+    if (!columns && !tooLow)
+        finishRow(b, count() - 1, P.Right - x + CS);
+    if (c.firstIndex_ == -1)
+        c.firstIndex_ = 0;
+    else if (c.lastIndex_ == -1) {
+        Integer last = count() - 1;
+        while (last > c.firstIndex_ && !item(last).Visible())
+            --last;
+        c.lastIndex_ = last;
+    }
+    if (c.lastIndex_ < c.firstIndex_ && count() > 0)
+        c.lastIndex_ = c.firstIndex_;
+}
+
+// The control takes the height (or, with vertical fixed columns, the width)
+// of its content. SetBounds runs Resize, whose nested pass finds the size
+// right and changes nothing more.
+void TWordSwarmLayoutPass::autoSizeControl()
+{
+    TPadding *pad = c.Padding();
+    if (columns) {
+        Integer right = 0;
+        for (Integer k = count() - 1; k >= 0; --k) {
+            const TWordSwarmItem &it = item(k);
+            if (!it.Visible())
+                continue;
+            if (it.HoverFrameRect.Right < right - FCW)
+                break;
+            right = std::max(right, it.HoverFrameRect.Right);
+        }
+        const Integer width = right == 0 ? pad->Left() + pad->Right() + 128 : right + pad->Right();
+        if (width != c.Width())
+            c.SetBounds(c.Left(), c.Top(), width, c.Height());
+    } else {
+        Integer bottom = 0;
+        for (Integer k = count() - 1; k >= 0; --k) {
+            const TWordSwarmItem &it = item(k);
+            if (!it.Visible())
+                continue;
+            if (it.HoverFrameRect.Bottom < bottom - RH)
+                break;
+            bottom = std::max(bottom, it.HoverFrameRect.Bottom);
+        }
+        const Integer height = bottom == 0 ? pad->Top() + pad->Bottom() + 64 : bottom + pad->Bottom();
+        if (height != c.Height() && height > pad->Top() + pad->Bottom())
+            c.SetBounds(c.Left(), c.Top(), c.Width(), height);
+    }
+    // The nested pass ended its own bracket; this one is still running.
+    c.state_.Include(wssLayingOut);
+}
+
+// The fitting step of AutoScaleFont; true when the pass must run again.
+bool TWordSwarmLayoutPass::autoScaleFont()
+{
+    long double &f = c.AutoScaleFactor;
+    const Integer last = c.lastIndex_;
+    if (pageCounter == 1 && last >= 0 && last < count() && item(last).Page == 0 &&
+        0.75L * (P.Bottom - P.Top) > item(last).HoverFrameRect.Bottom) {
+        // The content ends above three quarters of the page: grow, unless
+        // the last step was a shrink (then only allow growing again).
+        if (f >= 0) {
+            f = (f < 0 ? -f : f) + 0.5L;
+            return true;
+        }
+        f = -f;
+        return false;
+    }
+    if (pageCounter > 1) {
+        const long double g = (f < 0 ? -f : f) - 0.25L;
+        if (g >= 1) {
+            f = -g;
+            return true;
+        }
+        f = -1.0L;
+    }
+    return false;
+}
+
+// Moves each page's content down to the bottom or the middle of the page.
+void TWordSwarmLayoutPass::alignVertically()
+{
+    const bool bottomAligned = c.verticalAlignment_ == taAlignBottom;
+    const Integer n = count();
+    Integer k = 0;
+    while (k < n) {
+        while (k < n && (!item(k).Visible() || item(k).Page < 0))
+            ++k;
+        if (k >= n)
+            break;
+        const Integer page = item(k).Page;
+        const Integer start = k;
+        Integer last = k;
+        Integer top = item(k).HoverFrameRect.Top;
+        Integer bottom = item(k).HoverFrameRect.Bottom;
+        for (++k; k < n; ++k) {
+            const TWordSwarmItem &it = item(k);
+            if (!it.Visible())
+                continue;
+            if (it.Page != page)
+                break;
+            top = std::min(top, it.HoverFrameRect.Top);
+            bottom = std::max(bottom, it.HoverFrameRect.Bottom);
+            last = k;
+        }
+        const Integer shift = bottomAligned ? P.Bottom - bottom : ((P.Bottom - P.Top) - (bottom - top)) / 2;
+        if (shift == 0)
+            continue;
+        for (Integer j = last; j >= start; --j) {
+            TWordSwarmItem &it = item(j);
+            if (it.Page == page)
+                Shift(it, 0, shift);
+            else if (it.Page >= 0)
+                break;
+        }
+    }
+}
+
+// Final bookkeeping. Runs also when a handler raised during the pass (then
+// without a page count change or restart).
+void TWordSwarmLayoutPass::finish(bool Repaint, bool restart)
+{
+    c.state_.Exclude(wssRemeasureAll);
+    if (c.visibleCount_ == 0)
+        c.rowCount_ = 0;
+    if (autoSize) {
+        c.displayedCount_ = c.visibleCount_;
+        c.pageRowCount_ = c.rowCount_;
+    } else if (!restart)
+        c.RecountPage();
+    c.state_.Exclude(wssLayingOut);
+    if (Repaint && !restart)
+        c.RepaintAll();
+}
+
+Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart)
+{
+    Restart = false;
+    if (!c.Parent() || c.items_->UpdateCount() > 0 || c.ComponentState().Contains(csLoading))
+        return -1;
+    c.state_.Include(wssLayingOut);
+
+    Integer result = 0;
+    bool pageCountChanged = false;
+    try {
+        prepare();
+        if (tooLow) {
+            result = 1;
+            c.SetHoverItem(nullptr);
+            Integer visible = 0;
+            for (void *p : list)
+                visible += static_cast<TWordSwarmItem *>(p)->Visible() ? 1 : 0;
+            c.visibleCount_ = visible;
+            for (void *p : list) {
+                TWordSwarmItem *it = static_cast<TWordSwarmItem *>(p);
+                it->Row = -1;
+                // What this pass would have re-measured waits for the next one.
+                if (remeasureAll)
+                    it->NeedsMeasure = true;
+            }
+        } else
+            loop();
+        afterLoop();
+
+        if (autoSize)
+            autoSizeControl();
+        else if (c.autoScaleFont_ && c.fixedColCount_ + c.fixedColWidth_ == 0)
+            Restart = autoScaleFont();
+        if (!autoSize && !Restart && c.verticalAlignment_ != taAlignTop)
+            alignVertically();
+
+        if (pageCounter != c.pageCount_) {
+            c.pageCount_ = pageCounter;
+            pageCountChanged = true;
+        }
+        if (pageCountChanged && !Restart) {
+            if (c.pageIndex_ < 0)
+                c.SetPageIndex(0);
+            else if (c.pageIndex_ >= c.pageCount_)
+                c.SetPageIndex(c.pageCount_ - 1);
+        }
+    } catch (const TItemsChangedDuringPass &) {
+        // A handler changed the item list; the pass that change caused (or
+        // the end of the handler's update bracket) lays out the new list.
+        c.state_.Exclude(wssLayingOut);
+        Restart = false;
+        return result;
+    } catch (...) {
+        // Items the pass did not reach keep their need to be re-measured.
+        if (remeasureAll)
+            for (void *p : list)
+                static_cast<TWordSwarmItem *>(p)->NeedsMeasure = true;
+        Restart = false;
+        finish(Repaint, false);
+        throw;
+    }
+    finish(Repaint, Restart);
+    if (Restart) {
+        c.state_.Include(wssRemeasureAll);
+        c.state_.Include(wssMetricsStale);
+        return result;
+    }
+    if (pageCountChanged && c.onPageCountChanged_)
+        c.onPageCountChanged_(&c);
+    if (c.onShow_)
+        c.onShow_(&c);
+    return result;
+}
+
+// ---------------------------------------------------------------- entry point
+
+Integer TCustomWordSwarm::UpdateLayout(bool Repaint)
+{
+    bool restart = false;
+    const Integer result = TWordSwarmLayoutPass(*this).Run(Repaint, restart);
+    // AutoScaleFont runs the pass again until the content fills one page;
+    // only the last pass of the chain raises events.
+    while (restart)
+        TWordSwarmLayoutPass(*this).Run(true, restart);
+    return result;
+}
+
+// ---------------------------------------------------------------- filter
+
+void TCustomWordSwarm::ApplyFilter()
+{
+    state_.Include(wssFiltering);
+    // Cleared after the closing layout pass, also when something raised.
+    struct Done
+    {
+        TWordSwarmState &state;
+        ~Done() { state.Exclude(wssFiltering); }
+    } done{state_};
+    // Visible is written directly: the closing pass does the follow-up once.
+    try {
+        const std::vector<void *> &list = items_->ItemList().List();
+        if (filter_.isEmpty()) {
+            for (void *p : list)
+                static_cast<TWordSwarmItem *>(p)->visible_ = true;
+        } else if (onFilter_) {
+            for (Integer i = 0; i < items_->Count(); ++i) {
+                TWordSwarmItem *item = items_->GetItem(i);
+                bool allowed = true;
+                onFilter_(this, item, allowed);
+                item->visible_ = allowed;
+            }
+        } else {
+            const String needle = AnsiLowerCase(filter_);
+            for (void *p : list) {
+                TWordSwarmItem *item = static_cast<TWordSwarmItem *>(p);
+                item->visible_ = AnsiLowerCase(item->Caption()).contains(needle);
+            }
+        }
+    } catch (...) {
+        UpdateLayout(true);
+        throw;
+    }
+    UpdateLayout(true);
+}

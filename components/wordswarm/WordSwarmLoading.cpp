@@ -1,0 +1,291 @@
+// Loading items from CSV rows: the row format (SplitRow, ParseValue), the
+// order of the loaded rows (SortRecords) and the control's load operations.
+//
+// Sections: row format - record order - loading
+#include "components/wordswarm/WordSwarmLoading.h"
+#include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmSort.h"
+#include "framework/core/SysUtils.h"
+#include <deque>
+#include <limits>
+
+// ---------------------------------------------------------------- row format
+
+namespace {
+
+constexpr char16_t Quote = u'"';
+
+bool IsBlank(char16_t c)
+{
+    return c >= 1 && c <= 32;
+}
+
+int HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void SplitRow(const String &Text, QChar Separator, TStrings &Fields)
+{
+    Fields.BeginUpdate();
+    try {
+        Fields.Clear();
+        // The row ends at a NUL character, as a C string would.
+        qsizetype end = Text.indexOf(QChar(u'\0'));
+        if (end < 0)
+            end = Text.size();
+        const char16_t *p = reinterpret_cast<const char16_t *>(Text.constData());
+        const char16_t sep = Separator.unicode();
+        qsizetype i = 0;
+        auto skipBlanks = [&] {
+            while (i < end && IsBlank(p[i]))
+                ++i;
+        };
+        skipBlanks();
+        while (i < end) {
+            String field;
+            if (p[i] == Quote) {
+                ++i;
+                // Runs of plain characters are appended whole; a doubled quote
+                // gives one quote, a single one closes the field.
+                while (i < end) {
+                    qsizetype start = i;
+                    while (i < end && p[i] != Quote)
+                        ++i;
+                    field.append(Text.constData() + start, i - start);
+                    if (i >= end)
+                        break;
+                    if (i + 1 < end && p[i + 1] == Quote) {
+                        field.append(QChar(Quote));
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+            } else {
+                qsizetype start = i;
+                while (i < end && p[i] != sep && p[i] >= 32)
+                    ++i;
+                field = Text.mid(start, i - start);
+            }
+            Fields.Add(field);
+            skipBlanks();
+            if (i < end && p[i] == sep) {
+                ++i;
+                skipBlanks();
+            }
+        }
+    } catch (...) {
+        Fields.EndUpdate();
+        throw;
+    }
+    Fields.EndUpdate();
+}
+
+Integer ValInt64(const String &Text, Int64 &Value)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(Text.constData());
+    const qsizetype n = Text.size();
+    qsizetype i = 0;
+    auto failAt = [](qsizetype index) {
+        return static_cast<Integer>(std::min<qsizetype>(index + 1, 0x7FFFFFFF));
+    };
+    while (i < n && p[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (p[i] == u'-' || p[i] == u'+')) {
+        negative = p[i] == u'-';
+        ++i;
+    }
+    bool hex = false;
+    if (i < n && p[i] == u'$') {
+        hex = true;
+        ++i;
+    } else if (i < n && (p[i] == u'x' || p[i] == u'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && p[i] == u'0' && (p[i + 1] == u'x' || p[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    uint64_t acc = 0;
+    qsizetype digits = 0;
+    if (hex) {
+        // Hexadecimal fills all 64 bits and is read as signed.
+        for (; i < n; ++i) {
+            int d = HexDigit(p[i]);
+            if (d < 0)
+                break;
+            if (acc > (std::numeric_limits<uint64_t>::max() >> 4))
+                return failAt(i);
+            acc = (acc << 4) | static_cast<uint64_t>(d);
+            ++digits;
+        }
+    } else {
+        const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+        for (; i < n; ++i) {
+            char16_t c = p[i];
+            if (c < u'0' || c > u'9')
+                break;
+            uint64_t d = c - u'0';
+            if (acc > (limit - d) / 10)
+                return failAt(i);
+            acc = acc * 10 + d;
+            ++digits;
+        }
+    }
+    if (digits == 0 || i < n)
+        return failAt(i);
+    Value = static_cast<Int64>(negative ? uint64_t(0) - acc : acc);
+    return 0;
+}
+
+Int64 ParseValue(const String &Text, Int64 Default)
+{
+    Int64 v = 0;
+    Integer code = ValInt64(Text, v);
+    if (code == 0)
+        return v;
+    if (ValInt64(Text.left(code - 1), v) == 0)
+        return v;
+    return Default;
+}
+
+// ---------------------------------------------------------------- record order
+
+void SortRecords(TWordSwarmRecords &Records, TRecordOrder Order)
+{
+    if (Records.size() < 2)
+        return;
+    const Integer last = static_cast<Integer>(Records.size()) - 1;
+    auto exchange = [&Records](Integer i, Integer j) {
+        std::swap(Records[static_cast<size_t>(i)], Records[static_cast<size_t>(j)]);
+    };
+    if (Order == roByValue) {
+        QuickSortScheme(
+            0, last,
+            [&Records](Integer a, Integer b) -> Integer {
+                Int64 x = Records[static_cast<size_t>(a)]->Value;
+                Int64 y = Records[static_cast<size_t>(b)]->Value;
+                return x > y ? -1 : (x < y ? 1 : 0);
+            },
+            exchange);
+    } else {
+        QuickSortScheme(
+            0, last,
+            [&Records](Integer a, Integer b) -> Integer {
+                return AnsiCompareText(Records[static_cast<size_t>(a)]->Caption,
+                                       Records[static_cast<size_t>(b)]->Caption);
+            },
+            exchange);
+    }
+}
+
+// ---------------------------------------------------------------- loading
+
+void TCustomWordSwarm::LoadFromFile(const String &FileName)
+{
+    // Opening comes first: a missing file leaves the items as they are.
+    TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
+    LoadFromStream(stream);
+}
+
+void TCustomWordSwarm::LoadFromStream(TStream &Stream)
+{
+    TStringList rows;
+    rows.LoadFromStream(Stream);
+    LoadFromStrings(rows);
+}
+
+void TCustomWordSwarm::LoadFromStrings(TStrings &List)
+{
+    const TWordSwarmLoadingOptions &o = *loadingOptions_;
+    const Int64 threshold = o.ValuesGreaterThan();
+    const QChar separator = o.Separator();
+    const Integer colCaption = o.ColCaption();
+    const Integer colValue = o.ColValue();
+    const Integer colHint = o.ColHint();
+    const Integer colTag = o.ColTag();
+    const Integer colData = o.ColData();
+
+    state_.Include(wssLoading);
+    items_->BeginUpdate();
+    auto finish = [this] {
+        state_.Exclude(wssLoading);
+        state_.Include(wssRemeasureAll);
+        items_->EndUpdate();
+    };
+    try {
+        TStringList fields;
+        items_->Clear();
+
+        std::deque<TWordSwarmRecord> store;
+        TWordSwarmRecords records;
+        for (Integer r = o.SkipFirstRow() ? 1 : 0; r < List.Count(); ++r) {
+            SplitRow(List.Get(r), separator, fields);
+            const Integer count = fields.Count();
+            if (count == 0)
+                continue;
+            auto valid = [count](Integer col) { return col >= 0 && col < count; };
+            Int64 v = valid(colValue) ? ParseValue(fields.Get(colValue), threshold) : threshold;
+            if (v <= threshold)
+                continue;
+            TWordSwarmRecord &rec = store.emplace_back();
+            rec.Value = v;
+            if (valid(colCaption))
+                rec.Caption = fields.Get(colCaption);
+            if (valid(colHint))
+                rec.Hint = fields.Get(colHint);
+            if (valid(colTag))
+                rec.Tag = StrToIntDef(fields.Get(colTag), 0);
+            if (valid(colData))
+                rec.Data = StrToIntDef(fields.Get(colData), 0);
+            records.push_back(&rec);
+        }
+
+        if (!records.empty()) {
+            // Caption order, unless the control's own comparison decides it.
+            auto captionOrder = [&] {
+                if (sorted_ && onCompareItems_)
+                    state_.Include(wssOrderDirty);
+                else {
+                    SortRecords(records, roByCaption);
+                    state_.Exclude(wssOrderDirty);
+                }
+            };
+            const Integer maxCount = o.MaxItemsCount();
+            if (maxCount > 0 && static_cast<size_t>(maxCount) < records.size()) {
+                SortRecords(records, roByValue);
+                records.resize(static_cast<size_t>(maxCount));
+                captionOrder();
+            } else if (o.AlphaSort())
+                captionOrder();
+            else if (sorted_)
+                state_.Include(wssOrderDirty);
+
+            items_->SetCapacity(static_cast<Integer>(records.size()));
+            const bool lower = o.LowerCase();
+            for (TWordSwarmRecord *rec : records) {
+                TWordSwarmItem *item = items_->Add();
+                item->AssignRecord(*rec, false);
+                if (lower)
+                    item->caption_ = AnsiLowerCase(rec->Caption);
+            }
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    if (!filter_.isEmpty())
+        ApplyFilter();
+}
