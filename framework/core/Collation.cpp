@@ -41,7 +41,9 @@ struct Collation
 {
     QCollator ci; // case-insensitive
     QCollator cs; // case-sensitive
-    std::array<uint8_t, kFastCount> rank{};
+    // Rank of each printable ASCII character in the collator's order, from
+    // 1; 0 for the characters the table does not cover.
+    std::array<uint8_t, 128> rank{};
     bool fast = false;
 
     Collation() : ci(collationLocale()), cs(collationLocale())
@@ -53,44 +55,38 @@ struct Collation
         buildFastTable();
     }
 
-    static bool isFast(QChar c) { return c.unicode() >= kFirstFast && c.unicode() <= kLastFast; }
+    int rankOf(char16_t c) const { return c < 128 ? rank[c] : 0; }
 
-    // Compares two all-ASCII strings by the table: sets `decided` false when
-    // the table cannot decide (a non-printable-ASCII character takes part).
+    // Compares two strings by the table: sets `decided` false when the table
+    // cannot decide (a character it does not cover takes part).
     int fastCompare(QStringView a, QStringView b, bool &decided) const
     {
-        const qsizetype n = std::min(a.size(), b.size());
-        qsizetype i = 0;
-        for (; i < n; ++i) {
-            QChar ca = a[i], cb = b[i];
-            if (!isFast(ca) || !isFast(cb)) {
-                decided = false;
+        const char16_t *pa = a.utf16(), *pb = b.utf16();
+        const qsizetype na = a.size(), nb = b.size();
+        const qsizetype n = std::min(na, nb);
+        decided = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const int ra = rankOf(pa[i]), rb = rankOf(pb[i]);
+            if (ra == 0 || rb == 0)
                 return 0;
-            }
-            int ra = rank[ca.unicode() - kFirstFast], rb = rank[cb.unicode() - kFirstFast];
             if (ra != rb) {
                 // A following combining mark or ignorable character could still
                 // change this character's weight; let the collator look then.
-                if ((i + 1 < a.size() && !isFast(a[i + 1])) || (i + 1 < b.size() && !isFast(b[i + 1]))) {
-                    decided = false;
+                if ((i + 1 < na && rankOf(pa[i + 1]) == 0) || (i + 1 < nb && rankOf(pb[i + 1]) == 0))
                     return 0;
-                }
                 decided = true;
                 return ra < rb ? -1 : 1;
             }
         }
-        if (a.size() == b.size()) {
+        if (na == nb) {
             decided = true;
             return 0;
         }
         // The longer string decides only when its next character has a weight.
-        QChar next = a.size() > n ? a[n] : b[n];
-        if (!isFast(next)) {
-            decided = false;
+        if (rankOf(na > n ? pa[n] : pb[n]) == 0)
             return 0;
-        }
         decided = true;
-        return a.size() < b.size() ? -1 : 1;
+        return na < nb ? -1 : 1;
     }
 
     void buildFastTable()
@@ -104,21 +100,27 @@ struct Collation
             return ci.compare(QStringView(&x, 1), QStringView(&y, 1));
         };
         std::sort(chars.begin(), chars.end(), [&](char16_t x, char16_t y) { return cmp1(x, y) < 0; });
-        int r = 0;
+        int r = 1;
         for (size_t k = 0; k < chars.size(); ++k) {
             if (k > 0) {
                 int c = cmp1(chars[k - 1], chars[k]);
-                if (c > 0)
-                    return; // not a consistent order: no fast path
+                if (c > 0) {
+                    rank.fill(0); // not a consistent order: no fast path
+                    return;
+                }
                 if (c < 0)
                     ++r;
             }
-            if (r > 255)
+            if (r > 255) {
+                rank.fill(0);
                 return;
-            rank[chars[k] - kFirstFast] = static_cast<uint8_t>(r);
+            }
+            rank[chars[k]] = static_cast<uint8_t>(r);
             // Every printable ASCII character must carry weight.
-            if (ci.compare(QStringView(&chars[k], 1), QStringView()) <= 0)
+            if (ci.compare(QStringView(&chars[k], 1), QStringView()) <= 0) {
+                rank.fill(0);
                 return;
+            }
         }
         // Check the table against the collator on every two-character string
         // (catches contractions and any pair the table would misorder).
