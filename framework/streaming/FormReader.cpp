@@ -120,7 +120,8 @@ public:
         case pkFloat: {
             requireSetter(prop, p, context);
             long double f = 0;
-            if ((v.type != FormValue::Integer && v.type != FormValue::Float) || !ParseFloatText(v.text, f))
+            if ((v.type != FormValue::Integer && v.type != FormValue::Float) ||
+                !ParseFloatText(*prop, v.text, f))
                 invalid(p, context);
             prop->Set(holder, f);
             return;

@@ -154,6 +154,10 @@ private:
         v.line = tok_.line;
         switch (tok_.type) {
         case tkIdent:
+            // A keyword here means the value is missing ("Caption =" then "end").
+            if (isKeyword("end") || isKeyword("object") || isKeyword("inherited") || isKeyword("inline") ||
+                isKeyword("item"))
+                expected(QStringLiteral("value"));
             v.type = FormValue::Ident;
             v.text = tok_.text;
             next();

@@ -112,7 +112,7 @@ private:
         case pkFloat: {
             auto *f = std::get_if<long double>(&v);
             // Infinities and NaN have no text form that reads back.
-            return f && std::isfinite(*f) ? FloatText(*f) : String();
+            return f && std::isfinite(*f) ? FloatText(*p, *f) : String();
         }
         case pkString: {
             auto *s = std::get_if<String>(&v);

@@ -106,7 +106,7 @@ String GetPropValue(TObject *Instance, const String &Path)
     switch (p->Kind) {
     case pkFloat:
         if (auto *f = std::get_if<long double>(&v))
-            return FloatText(*f);
+            return FloatText(*p, *f);
         break;
     case pkString:
         if (auto *s = std::get_if<String>(&v))
@@ -168,7 +168,7 @@ void SetPropValue(TObject *Instance, const String &Path, const String &Value, TC
     switch (p->Kind) {
     case pkFloat: {
         long double f = 0;
-        if (!ParseFloatText(Value.trimmed(), f))
+        if (!ParseFloatText(*p, Value.trimmed(), f))
             invalidValue();
         p->Set(holder, f);
         return;

@@ -133,6 +133,9 @@ public:
     // Integer kinds: the range the setter accepts.
     Int64 MinValue = std::numeric_limits<Int64>::min();
     Int64 MaxValue = std::numeric_limits<Int64>::max();
+    // Float: sizeof the C++ type, so a double is written with the digits
+    // that read back to the same double.
+    int FloatSize = sizeof(long double);
 
     std::function<TPropValue(TObject *)> Get;
     // Empty for sub-objects and collections read through their getter only.
@@ -584,6 +587,8 @@ private:
         if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
             p.MinValue = static_cast<Int64>(std::numeric_limits<V>::min());
             p.MaxValue = static_cast<Int64>(std::numeric_limits<V>::max());
+        } else if constexpr (std::is_floating_point_v<V>) {
+            p.FloatSize = sizeof(V);
         } else if constexpr (std::is_same_v<V, QChar>) {
             p.MinValue = 0;
             p.MaxValue = 0xFFFF;

@@ -118,7 +118,17 @@ bool ParseOrdinalNumber(const TPropInfo &prop, const String &text, Int64 &value)
     return true;
 }
 
-bool ParseFloatText(const String &text, long double &value)
+template <class F> static bool parseAs(const char *first, const char *last, long double &value)
+{
+    F v = 0;
+    auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (ec != std::errc() || ptr != last || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool ParseFloatText(const TPropInfo &prop, const String &text, long double &value)
 {
     const QByteArray bytes = text.toLatin1();
     const char *first = bytes.constData();
@@ -130,18 +140,26 @@ bool ParseFloatText(const String &text, long double &value)
     if (first == last ||
         !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' || *first == '.'))
         return false;
-    long double v = 0;
-    auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
-    if (ec != std::errc() || ptr != last || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    // Parsed in the property's own type: no double rounding, and a value out
+    // of its range is refused.
+    if (prop.FloatSize == sizeof(float))
+        return parseAs<float>(first, last, value);
+    if (prop.FloatSize == sizeof(double))
+        return parseAs<double>(first, last, value);
+    return parseAs<long double>(first, last, value);
 }
 
-String FloatText(long double value)
+String FloatText(const TPropInfo &prop, long double value)
 {
     char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    std::to_chars_result r;
+    if (prop.FloatSize == sizeof(float))
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
+    else if (prop.FloatSize == sizeof(double))
+        r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value));
+    else
+        r = std::to_chars(buf, buf + sizeof buf, value);
+    auto [ptr, ec] = r;
     if (ec != std::errc())
         return QStringLiteral("0");
     String s = QString::fromLatin1(buf, ptr - buf);

@@ -12,10 +12,12 @@ namespace StreamingDetail {
 // $FFFFFFFF are read as that 32-bit pattern ($FFFFFFFF = -1, as colours are
 // written). Then the value must lie in the property's range.
 bool ParseOrdinalNumber(const TPropInfo &prop, const String &text, Int64 &value);
-// Decimal number with optional fraction and exponent; finite values only.
-bool ParseFloatText(const String &text, long double &value);
-// The shortest decimal text that reads back to the same value.
-String FloatText(long double value);
+// Decimal number with optional fraction and exponent, read in the
+// property's C++ type; finite values in its range only.
+bool ParseFloatText(const TPropInfo &prop, const String &text, long double &value);
+// The shortest decimal text that reads back to the same value of the
+// property's C++ type (float, double or long double).
+String FloatText(const TPropInfo &prop, long double value);
 
 // A string in form syntax: printable ASCII inside quotes ('' for a quote),
 // every other character as #nnn; '' for the empty string.
