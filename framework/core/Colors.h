@@ -2,6 +2,7 @@
 // Colour names and conversions. TColor holds blue, green and red in its low
 // three bytes; system colours are 0x80000000 | index and resolve through
 // ColorToRGB to their light-theme values.
+#include "framework/core/Exceptions.h"
 #include "framework/core/Types.h"
 #include <functional>
 
