@@ -186,6 +186,8 @@ def main():
                 rec = dict(common, case=case, median_ms=statistics.median(samples),
                            min_ms=min(samples), reps=len(samples),
                            samples_ms=[round(x, 4) for x in samples])
+                if case == "first_layout":
+                    rec["cold_ms"] = samples[0]  # the first repetition, before Chromium's caches are warm
                 if case == "relayout":
                     rec["changes_per_block"] = 2 * res["relayout_inner"]
                 out.write(json.dumps(rec) + "\n")
