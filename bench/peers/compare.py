@@ -106,7 +106,7 @@ def fmt_ms(ms):
         return "%.1f" % ms
     if ms >= 1:
         return "%.3f" % ms
-    return "%.4f" % ms
+    return "%.3g" % ms
 
 
 def build_rows(ours, peers):
