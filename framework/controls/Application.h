@@ -63,8 +63,17 @@ public:
     void SetHintPause(Integer value) { hintPause_ = value; }
     Integer HintHidePause() const { return hintHidePause_; }
     void SetHintHidePause(Integer value) { hintHidePause_ = value; }
+    // The hint window, created on first use; HintWindowIfAny does not create it.
     THintWindow *HintWindow();
+    THintWindow *HintWindowIfAny() const { return hintWindow_; }
     void CancelHint();
+
+    // Reports an error that escaped an event handler: OnException when
+    // assigned, else ShowMessage with the error's text.
+    void HandleException(const std::exception &e);
+    using TExceptionEvent = std::function<void(TObject *Sender, const std::exception &E)>;
+    TExceptionEvent OnException() const { return onException_; }
+    void SetOnException(TExceptionEvent h) { onException_ = std::move(h); }
 
     TNotifyEvent OnIdle() const { return onIdle_; }
     void SetOnIdle(TNotifyEvent h) { onIdle_ = std::move(h); }
@@ -74,6 +83,7 @@ protected:
 
 private:
     void formCreated(TForm *form);
+    void Guarded(const std::function<void()> &f);
 
     QApplication *ownApp_ = nullptr;
     TForm *mainForm_ = nullptr;
@@ -86,6 +96,7 @@ private:
     Integer hintHidePause_ = 2500;
     THintWindow *hintWindow_ = nullptr;
     TNotifyEvent onIdle_;
+    TExceptionEvent onException_;
 };
 
 // The program's application object.

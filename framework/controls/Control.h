@@ -345,8 +345,9 @@ protected:
     // answers 0 (show).
     virtual Integer CMHintShow(THintInfo &Info);
     virtual void CMFontChanged();
-    // WParam is 0 for a change of this control's own BiDiMode, 1 when it
-    // follows its parent. The default repaints for WParam 0.
+    // WParam is 0 for a change of BiDiMode (own or followed from the
+    // parent). The default repaints for WParam 0 and gives wrapped widgets
+    // the layout direction.
     virtual void CMBiDiModeChanged(Integer WParam);
     virtual void CMTextChanged();
     virtual void CMColorChanged();
@@ -367,15 +368,25 @@ protected:
     virtual void AdjustSize();
     // Paints into the widget (TGraphicControl and TCustomControl).
     virtual void PaintWidget(const TRect &clipRect);
+    // After SetBounds stored a new position or size; TWinControl realigns
+    // its children here, before Resize runs.
+    virtual void BoundsChanged(bool sizeChanged);
 
-    // The font/colour/hint/BiDi values propagated from a parent.
-    void FontChanged();
+    // The font's change notice: clears ParentFont (unless the parent's font
+    // is being copied in) and calls CMFontChanged.
+    virtual void FontChanged();
+    // Runs f, catching framework errors from event handlers so that they do
+    // not unwind through the toolkit's event dispatch; they are reported
+    // through Application's exception handling.
+    static void Guarded(const std::function<void()> &f);
 
 private:
     friend class TControlBridge;
+    friend class TControlWidget;
     friend class TWinControl;
     void initControl();
-    void dispatchHint(THintInfo &Info, bool &show);
+    void handleHint(const TPoint &clientPos);
+    void handleWheel(TShiftState shift, Integer delta, const TPoint &screenPos);
     void applyCursor();
 
     QWidget *widget_ = nullptr;

@@ -30,6 +30,9 @@ public:
 
     // Raises OnCreate (once).
     virtual void AfterConstruction();
+    // Raises OnDestroy (once). Whoever frees a form should call it while
+    // the form is still whole; the destructor calls it as a last resort.
+    virtual void BeforeDestruction();
 
     TPosition Position() const { return position_; }
     void SetPosition(TPosition value);
@@ -37,6 +40,8 @@ public:
     void SetDesktopFont(bool value);
     // Shows the window (placing it first by Position) and raises OnShow.
     void Show();
+    void Hide() { SetVisible(false); }
+    void SetVisible(bool value) override;
     // Asks OnCloseQuery, raises OnClose and hides (or frees with caFree).
     void Close();
     // The active control inside the form, or null.
@@ -60,7 +65,7 @@ protected:
     void Paint() override;
     void CMTextChanged() override;
     void CMFontChanged() override;
-    void SetVisible(bool value) override;
+    void Notification(TComponent *AComponent, TOperation Operation) override;
 
 private:
     friend class TFormWidget;
@@ -70,6 +75,7 @@ private:
     TPosition position_ = poDesigned;
     bool desktopFont_ = false;
     bool created_ = false;
+    bool destroyed_ = false;
     bool placed_ = false;
     bool inFontSetup_ = false;
     TWinControl *activeControl_ = nullptr;

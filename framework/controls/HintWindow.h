@@ -5,6 +5,7 @@
 // CMHintShow and shows HintStr when the answer is 0 and the text is not
 // empty; the window goes when the pointer leaves the cursor rectangle or
 // the control, or after HintHidePause.
+#include "framework/core/Colors.h"
 #include "framework/core/Geometry.h"
 #include "framework/graphics/Font.h"
 

@@ -52,6 +52,8 @@ public:
     void DisableAlign();
     void EnableAlign();
 
+    void Loaded() override;
+
     TNotifyEvent OnEnter() const { return onEnter_; }
     void SetOnEnter(TNotifyEvent h) { onEnter_ = std::move(h); }
     TNotifyEvent OnExit() const { return onExit_; }
@@ -63,7 +65,7 @@ protected:
     // The area children are aligned in: ClientRect less Padding.
     virtual void AdjustClientRect(TRect &rect);
     virtual void AlignControls(TControl *AControl, TRect &rect);
-    void Resize() override;
+    void BoundsChanged(bool sizeChanged) override;
     void CMFontChanged() override;
     void CMColorChanged() override;
     void CMBiDiModeChanged(Integer WParam) override;
@@ -76,6 +78,10 @@ private:
     bool controlStyle_has(TControlStyleFlag f) const { return ControlStyle().Contains(f); }
     void initWinControl();
     void childBoundsChanged(TControl *child);
+    // Moves a child to the top (or bottom) of its kind: graphic controls
+    // always lie below windowed ones.
+    void moveToFront(TControl *child, bool front);
+    void restack();
     void anchorChildren(Integer oldWidth, Integer oldHeight);
 
     std::vector<TControl *> controls_;

@@ -1,0 +1,18 @@
+#pragma once
+// The QWidget behind the framework's own controls: it paints through its
+// control (TControl::PaintWidget) and otherwise leaves event handling to the
+// control's event bridge. Framework-internal.
+#include <QWidget>
+
+class TControl;
+
+class TControlWidget : public QWidget
+{
+public:
+    explicit TControlWidget(QWidget *parent = nullptr);
+    // Cleared by the control before it deletes the widget.
+    TControl *Control = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

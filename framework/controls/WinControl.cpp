@@ -1,0 +1,418 @@
+// TWinControl (children, alignment, anchors) and TCustomControl.
+//
+// Sections: construction - children - alignment - looks - painting - TCustomControl
+#include "framework/controls/WinControl.h"
+#include "framework/controls/ControlWidget.h"
+#include "framework/graphics/QtConvert.h"
+#include <QPainter>
+#include <algorithm>
+
+// ---------------------------------------------------------------- construction
+
+TWinControl::TWinControl(TComponent *AOwner) : TControl(AOwner)
+{
+    initWinControl();
+}
+
+TWinControl::TWinControl(TComponent *AOwner, QWidget *widget) : TControl(AOwner, widget)
+{
+    initWinControl();
+}
+
+void TWinControl::initWinControl()
+{
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+    padding_.SetOnChange([this](TObject *) { Realign(); });
+    lastClientWidth_ = ClientWidth();
+    lastClientHeight_ = ClientHeight();
+}
+
+TWinControl::~TWinControl()
+{
+    Destroying();
+    // Children go first, topmost first; each one's destructor takes it out
+    // of this list and out of its owner's.
+    while (!controls_.empty())
+        delete controls_.back();
+}
+
+// ---------------------------------------------------------------- children
+
+TControl *TWinControl::Controls(Integer index) const
+{
+    if (index < 0 || index >= ControlCount())
+        TList::IndexError(index);
+    return controls_[static_cast<size_t>(index)];
+}
+
+bool TWinControl::ContainsControl(TControl *AControl) const
+{
+    for (TControl *c = AControl; c; c = c->Parent())
+        if (c == this)
+            return true;
+    return false;
+}
+
+void TWinControl::InsertControl(TControl *AControl)
+{
+    if (!AControl || AControl->parent_ == this)
+        return;
+    if (AControl->parent_)
+        AControl->parent_->RemoveControl(AControl);
+    // Graphic controls stay below windowed ones, each kind in insertion order.
+    if (dynamic_cast<TWinControl *>(AControl)) {
+        controls_.push_back(AControl);
+    } else {
+        auto firstWin = std::find_if(controls_.begin(), controls_.end(),
+                                     [](TControl *c) { return dynamic_cast<TWinControl *>(c) != nullptr; });
+        controls_.insert(firstWin, AControl);
+    }
+    AControl->parent_ = this;
+    QWidget *w = AControl->Widget();
+    w->setParent(Widget());
+    w->setGeometry(AControl->Left(), AControl->Top(), AControl->Width(), AControl->Height());
+    restack();
+    w->setVisible(AControl->Visible());
+    AControl->CMParentColorChanged();
+    AControl->CMParentFontChanged();
+    AControl->CMParentBiDiModeChanged();
+    AControl->CMParentShowHintChanged();
+    if (AControl->Align() != alNone)
+        Realign();
+}
+
+void TWinControl::RemoveControl(TControl *AControl)
+{
+    auto it = std::find(controls_.begin(), controls_.end(), AControl);
+    if (it == controls_.end())
+        return;
+    controls_.erase(it);
+    AControl->parent_ = nullptr;
+    QWidget *w = AControl->Widget();
+    w->hide();
+    w->setParent(nullptr);
+    if (AControl->Align() != alNone && !ComponentState().Contains(csDestroying))
+        Realign();
+}
+
+void TWinControl::restack()
+{
+    for (TControl *c : controls_)
+        c->Widget()->raise();
+}
+
+void TWinControl::moveToFront(TControl *child, bool front)
+{
+    auto it = std::find(controls_.begin(), controls_.end(), child);
+    if (it == controls_.end())
+        return;
+    controls_.erase(it);
+    const bool win = dynamic_cast<TWinControl *>(child) != nullptr;
+    auto firstWin = std::find_if(controls_.begin(), controls_.end(),
+                                 [](TControl *c) { return dynamic_cast<TWinControl *>(c) != nullptr; });
+    if (win)
+        controls_.insert(front ? controls_.end() : firstWin, child);
+    else
+        controls_.insert(front ? firstWin : controls_.begin(), child);
+    restack();
+    child->Invalidate();
+}
+
+TControl *TWinControl::ControlAtPos(const TPoint &pos, bool allowDisabled) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl *c = *it;
+        if (c->Visible() && (allowDisabled || c->Enabled()) && PtInRect(c->BoundsRect(), pos))
+            return c;
+    }
+    return nullptr;
+}
+
+TControl *TWinControl::FindChildControl(const String &name) const
+{
+    for (TControl *c : controls_)
+        if (c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- alignment
+
+void TWinControl::AdjustClientRect(TRect &rect)
+{
+    rect.Left += padding_.Left();
+    rect.Top += padding_.Top();
+    rect.Right -= padding_.Right();
+    rect.Bottom -= padding_.Bottom();
+}
+
+void TWinControl::Realign()
+{
+    if (alignLevel_ > 0 || aligning_) {
+        if (alignLevel_ > 0) {
+            TControlState s = ControlState();
+            s.Include(csAlignmentNeeded);
+            SetControlState(s);
+        }
+        return;
+    }
+    aligning_ = true;
+    try {
+        TRect r = ClientRect();
+        AdjustClientRect(r);
+        AlignControls(nullptr, r);
+    } catch (...) {
+        aligning_ = false;
+        throw;
+    }
+    aligning_ = false;
+}
+
+void TWinControl::DisableAlign()
+{
+    ++alignLevel_;
+}
+
+void TWinControl::EnableAlign()
+{
+    if (alignLevel_ > 0 && --alignLevel_ == 0 && ControlState().Contains(csAlignmentNeeded)) {
+        TControlState s = ControlState();
+        s.Exclude(csAlignmentNeeded);
+        SetControlState(s);
+        Realign();
+    }
+}
+
+void TWinControl::AlignControls(TControl *, TRect &rect)
+{
+    // Edges first, in the order top, bottom, left, right, then the client
+    // control in what is left; within one kind, by position (ties in
+    // z-order).
+    static constexpr TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
+    for (TAlign kind : order) {
+        std::vector<TControl *> list;
+        for (TControl *c : controls_)
+            if (c->Visible() && c->Align() == kind)
+                list.push_back(c);
+        std::stable_sort(list.begin(), list.end(), [kind](TControl *a, TControl *b) {
+            switch (kind) {
+            case alTop:
+                return a->Top() < b->Top();
+            case alBottom:
+                return a->Top() + a->Height() > b->Top() + b->Height();
+            case alLeft:
+                return a->Left() < b->Left();
+            case alRight:
+                return a->Left() + a->Width() > b->Left() + b->Width();
+            default:
+                return false;
+            }
+        });
+        for (TControl *c : list) {
+            Integer ml = 0, mt = 0, mr = 0, mb = 0;
+            if (c->AlignWithMargins()) {
+                ml = c->Margins()->Left();
+                mt = c->Margins()->Top();
+                mr = c->Margins()->Right();
+                mb = c->Margins()->Bottom();
+            }
+            const Integer availW = std::max(0, rect.Width() - ml - mr);
+            const Integer availH = std::max(0, rect.Height() - mt - mb);
+            switch (kind) {
+            case alTop:
+                c->SetBounds(rect.Left + ml, rect.Top + mt, availW, c->Height());
+                rect.Top += c->Height() + mt + mb;
+                break;
+            case alBottom:
+                c->SetBounds(rect.Left + ml, rect.Bottom - mb - c->Height(), availW, c->Height());
+                rect.Bottom -= c->Height() + mt + mb;
+                break;
+            case alLeft:
+                c->SetBounds(rect.Left + ml, rect.Top + mt, c->Width(), availH);
+                rect.Left += c->Width() + ml + mr;
+                break;
+            case alRight:
+                c->SetBounds(rect.Right - mr - c->Width(), rect.Top + mt, c->Width(), availH);
+                rect.Right -= c->Width() + ml + mr;
+                break;
+            default:
+                c->SetBounds(rect.Left + ml, rect.Top + mt, availW, availH);
+                break;
+            }
+        }
+    }
+}
+
+void TWinControl::anchorChildren(Integer oldWidth, Integer oldHeight)
+{
+    const Integer dw = ClientWidth() - oldWidth, dh = ClientHeight() - oldHeight;
+    if (dw == 0 && dh == 0)
+        return;
+    for (TControl *c : std::vector<TControl *>(controls_)) {
+        if (c->Align() != alNone)
+            continue;
+        const TAnchors a = c->Anchors();
+        Integer l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+        if (a.Contains(akRight)) {
+            if (a.Contains(akLeft))
+                w += dw;
+            else
+                l += dw;
+        } else if (!a.Contains(akLeft)) {
+            l += dw / 2;
+        }
+        if (a.Contains(akBottom)) {
+            if (a.Contains(akTop))
+                h += dh;
+            else
+                t += dh;
+        } else if (!a.Contains(akTop)) {
+            t += dh / 2;
+        }
+        c->SetBounds(l, t, w, h);
+    }
+}
+
+void TWinControl::BoundsChanged(bool sizeChanged)
+{
+    TControl::BoundsChanged(sizeChanged);
+    if (!sizeChanged)
+        return;
+    const Integer oldW = lastClientWidth_, oldH = lastClientHeight_;
+    lastClientWidth_ = ClientWidth();
+    lastClientHeight_ = ClientHeight();
+    anchorChildren(oldW, oldH);
+    Realign();
+}
+
+void TWinControl::childBoundsChanged(TControl *child)
+{
+    if (!aligning_ && child->Align() != alNone)
+        Realign();
+}
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    Realign();
+}
+
+// ---------------------------------------------------------------- looks
+
+void TWinControl::SetDoubleBuffered(bool value)
+{
+    if (value == doubleBuffered_)
+        return;
+    doubleBuffered_ = value;
+    Invalidate();
+}
+
+void TWinControl::SetParentBackground(bool value)
+{
+    TControlStyle s = ControlStyle();
+    if (value == s.Contains(csParentBackground))
+        return;
+    if (value)
+        s.Include(csParentBackground);
+    else
+        s.Exclude(csParentBackground);
+    SetControlStyle(s);
+    Invalidate();
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl *c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
+}
+
+bool TWinControl::Focused() const
+{
+    return Widget()->hasFocus();
+}
+
+void TWinControl::SetFocus()
+{
+    if (Widget()->focusPolicy() == Qt::NoFocus)
+        Widget()->setFocusPolicy(Qt::StrongFocus);
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::SetTabStop(bool value)
+{
+    if (value == tabStop_)
+        return;
+    tabStop_ = value;
+    Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// Changes that children may follow go down after this control's own handling.
+void TWinControl::CMFontChanged()
+{
+    TControl::CMFontChanged();
+    for (TControl *c : std::vector<TControl *>(controls_))
+        c->CMParentFontChanged();
+}
+
+void TWinControl::CMColorChanged()
+{
+    TControl::CMColorChanged();
+    for (TControl *c : std::vector<TControl *>(controls_))
+        c->CMParentColorChanged();
+}
+
+void TWinControl::CMBiDiModeChanged(Integer WParam)
+{
+    TControl::CMBiDiModeChanged(WParam);
+    for (TControl *c : std::vector<TControl *>(controls_))
+        c->CMParentBiDiModeChanged();
+}
+
+void TWinControl::CMShowHintChanged()
+{
+    TControl::CMShowHintChanged();
+    for (TControl *c : std::vector<TControl *>(controls_))
+        c->CMParentShowHintChanged();
+}
+
+void TWinControl::CMEnabledChanged()
+{
+    TControl::CMEnabledChanged();
+    for (TControl *c : controls_)
+        c->Invalidate();
+}
+
+// ---------------------------------------------------------------- painting
+
+void TWinControl::PaintWidget(const TRect &clipRect)
+{
+    if (ControlStyle().Contains(csParentBackground))
+        return;
+    QPainter p(Widget());
+    p.fillRect(ToQRect(clipRect), ColorToQColor(Color()));
+}
+
+// ---------------------------------------------------------------- TCustomControl
+
+TCustomControl::TCustomControl(TComponent *AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TCanvas>())
+{}
+
+TCustomControl::TCustomControl(TComponent *AOwner, QWidget *widget)
+    : TWinControl(AOwner, widget), canvas_(std::make_unique<TCanvas>())
+{}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::PaintWidget(const TRect &clipRect)
+{
+    QPainter p(Widget());
+    if (!ControlStyle().Contains(csParentBackground))
+        p.fillRect(ToQRect(clipRect), ColorToQColor(Color()));
+    canvas_->BeginPaint(&p, clipRect);
+    Guarded([&] { Paint(); });
+    canvas_->EndPaint();
+}
