@@ -264,7 +264,19 @@ protected:
     virtual void DrawItems(TCanvas *Canvas, const TRect &Rect);
 
     // ---- painting helpers (WordSwarmPaint.cpp)
-    void DrawItem(TCanvas *Canvas, TWordSwarmItem *Item);
+    // What one DrawItems call settles for all the items it draws.
+    struct TDrawItemsState
+    {
+        TCanvas *Canvas = nullptr;
+        Cardinal TextFlags = 0;
+        bool Disabled = false;
+        bool CustomDraw = false;
+        bool AdvancedCustomDraw = false;
+        bool StylerDraw = false;
+    };
+    // Background, DrawItems, the after-paint hook and event, on Target.
+    void PaintTo(TCanvas *Target, const TRect &Rect, bool FullRepaint);
+    void DrawItem(const TDrawItemsState &State, TWordSwarmItem *Item);
     void PlainTextOut(TCanvas *Canvas, const String &Text, Cardinal TextFlags, TRect &Rect);
     void ThemedTextOut(TCanvas *Canvas, const String &Text, Cardinal TextFlags, TRect &Rect);
 
@@ -277,6 +289,9 @@ protected:
     void RepaintItem(TWordSwarmItem *Item);
     // Recounts DisplayedCount and PageRowCount over FirstIndex .. LastIndex.
     void RecountPage();
+    // A transparent or glowing control on a double-buffered parent repaints
+    // whole: partial repaints would leave traces of the old looks.
+    bool RepaintsWholeControl() const;
 
     void PaddingChanged(TObject *Sender);
     // Adds wssRemeasureAll and lays out with repaint.

@@ -1,43 +1,48 @@
-// Interaction: hit testing, the hover and selected items with their repaints,
-// clicks, hints and page changes.
+// Interaction of the tag cloud with the pointer and the application: hit
+// testing, the hover item with its cursor, event and repaint, clicks and
+// double clicks on items, per-item hints, the current (selected) item,
+// repainting single items in place, and switching pages.
 //
-// Sections: hit testing - item repaints - hover and selection - pages -
-// mouse and hints
+// Sections: hit testing - hover - selection - repainting - mouse and hints -
+// pages
 #include "components/wordswarm/WordSwarmControl.h"
 #include "framework/controls/WinControl.h"
-#include "framework/core/Geometry.h"
-
-// ---------------------------------------------------------------- hit testing
+#include <algorithm>
 
 namespace {
 
-// The hover column space lies right of the item, except for right-aligned
-// rows and centred right-to-left rows.
-bool ColSpaceOnLeft(TAlignment alignment, TBiDiMode mode)
+// The side of the hover column space: the edge the text is aligned away from.
+bool HoverColSpaceOnLeft(TAlignment Alignment, TBiDiMode BiDiMode)
 {
-    bool rtl = mode == bdRightToLeft || mode == bdRightToLeftNoAlign;
-    return alignment == taRightJustify || (alignment == taCenter && rtl);
+    if (Alignment == taRightJustify)
+        return true;
+    return Alignment == taCenter && (BiDiMode == bdRightToLeft || BiDiMode == bdRightToLeftNoAlign);
 }
 
 } // namespace
 
+// ---------------------------------------------------------------- hit testing
+
 TWordSwarmItem *TCustomWordSwarm::ItemAtPos(Integer X, Integer Y)
 {
-    const TPoint pt{X, Y};
-    const bool widen = hoverColSpace_ && colSpacing_ > 0;
-    const bool left = ColSpaceOnLeft(alignment_, BiDiMode());
-    const Integer n = items_->Count();
-    for (Integer i = firstIndex_ < 0 ? 0 : firstIndex_; i < n; ++i) {
-        TWordSwarmItem *item = items_->GetItem(i);
+    const bool colSpace = hoverColSpace_ && colSpacing_ > 0;
+    const bool onLeft = HoverColSpaceOnLeft(alignment_, BiDiMode());
+    const TPoint p = Point(X, Y);
+    TWordSwarmItems *items = Items();
+    const Integer count = items->Count();
+    // Pages are assigned in collection order, so the current page is one
+    // stretch starting at FirstIndex.
+    for (Integer i = std::max(firstIndex_, 0); i < count; ++i) {
+        TWordSwarmItem *item = items->Items(i);
         if (item->Visible() && item->Page == pageIndex_) {
             TRect r = item->HoverFrameRect;
-            if (widen) {
-                if (left)
+            if (colSpace) {
+                if (onLeft)
                     r.Left -= colSpacing_;
                 else
                     r.Right += colSpacing_;
             }
-            if (PtInRect(r, pt))
+            if (PtInRect(r, p))
                 return item;
         } else if (item->Page > pageIndex_)
             break;
@@ -49,47 +54,33 @@ bool TCustomWordSwarm::AddHoverColSpace(TWordSwarmItem *Item, TRect &R) const
 {
     if (!hoverColSpace_ || colSpacing_ <= 0 || !Item || Item != hoverItem_)
         return false;
-    Integer w = colSpacing_ - (colSpacing_ / 6 + 1);
-    if (ColSpaceOnLeft(alignment_, BiDiMode()))
+    const Integer w = colSpacing_ - (colSpacing_ / 6 + 1);
+    if (HoverColSpaceOnLeft(alignment_, BiDiMode()))
         R.Left -= w;
     else
         R.Right += w;
     return true;
 }
 
-// ---------------------------------------------------------------- item repaints
+// ---------------------------------------------------------------- hover
 
-void TCustomWordSwarm::InvalidateItemRect(const TRect &R)
+bool TCustomWordSwarm::RepaintsWholeControl() const
 {
-    if (!Visible() || !Parent())
-        return;
-    InvalidateRect(R);
+    // Partial repaints of a transparent or glowing control on a
+    // double-buffered parent would leave traces of the old look.
+    return (Transparent() || glowSize_ > 0) && ParentDoubleBuffered();
 }
-
-void TCustomWordSwarm::RepaintItem(TWordSwarmItem *Item)
-{
-    if ((Transparent() || glowSize_ > 0) && ParentDoubleBuffered()) {
-        RepaintAll();
-        return;
-    }
-    if (!CanRepaint() || !Item)
-        return;
-    TRect r = Item->HoverFrameRect;
-    AddHoverColSpace(Item, r);
-    InvalidateItemRect(r);
-}
-
-// ---------------------------------------------------------------- hover and selection
 
 void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
 {
     if (Item == hoverItem_)
         return;
-    const bool wholeControl = (Transparent() || glowSize_ > 0) && ParentDoubleBuffered();
-    TWordSwarmItem *old = hoverItem_;
-    if (old && CanRepaint() && !wholeControl) {
-        TRect r = old->HoverFrameRect;
-        AddHoverColSpace(old, r);
+    const bool whole = RepaintsWholeControl();
+    if (hoverItem_ && CanRepaint() && !whole) {
+        // The old area is taken while the old item still owns the hover
+        // column space.
+        TRect r = hoverItem_->HoverFrameRect;
+        AddHoverColSpace(hoverItem_, r);
         hoverItem_ = Item;
         InvalidateItemRect(r);
     } else
@@ -105,7 +96,7 @@ void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
     if (onHoverChange_)
         onHoverChange_(this, hoverItem_);
 
-    if (wholeControl) {
+    if (whole) {
         RepaintAll();
         return;
     }
@@ -116,24 +107,26 @@ void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
     }
 }
 
+// ---------------------------------------------------------------- selection
+
 void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 {
     if (Item == selectedItem_)
         return;
-    if (items_->UpdateCount() > 0) {
+    // Inside an update bracket the end of the bracket repaints.
+    if (Items() && Items()->UpdateCount() > 0) {
         selectedItem_ = Item;
         return;
     }
-    const bool wholeControl = (Transparent() || glowSize_ > 0) && ParentDoubleBuffered();
-    TWordSwarmItem *old = selectedItem_;
-    if (old && CanRepaint() && !wholeControl) {
-        TRect r = old->HoverFrameRect;
-        AddHoverColSpace(old, r);
+    const bool whole = RepaintsWholeControl();
+    if (selectedItem_ && CanRepaint() && !whole) {
+        TRect r = selectedItem_->HoverFrameRect;
+        AddHoverColSpace(selectedItem_, r);
         selectedItem_ = Item;
         InvalidateItemRect(r);
     } else
         selectedItem_ = Item;
-    if (wholeControl) {
+    if (whole) {
         RepaintAll();
         return;
     }
@@ -146,84 +139,44 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 
 void TCustomWordSwarm::ClearSelection()
 {
-    items_->BeginUpdate();
+    TWordSwarmItems *items = Items();
+    items->BeginUpdate();
     try {
-        for (Integer i = 0; i < items_->Count(); ++i)
-            items_->GetItem(i)->SetSelected(false);
+        for (Integer i = 0; i < items->Count(); ++i)
+            items->Items(i)->SetSelected(false);
         SetSelectedItem(nullptr);
     } catch (...) {
-        items_->EndUpdate();
+        items->EndUpdate();
         throw;
     }
-    items_->EndUpdate();
+    items->EndUpdate();
 }
 
-// ---------------------------------------------------------------- pages
+// ---------------------------------------------------------------- repainting
 
-void TCustomWordSwarm::RecountPage()
+void TCustomWordSwarm::RepaintItem(TWordSwarmItem *Item)
 {
-    displayedCount_ = 0;
-    pageRowCount_ = 0;
-    Integer row = -1;
-    const Integer n = items_->Count();
-    for (Integer i = firstIndex_ < 0 ? 0 : firstIndex_; i <= lastIndex_ && i < n; ++i) {
-        TWordSwarmItem *item = items_->GetItem(i);
-        if (!item->Visible())
-            continue;
-        ++displayedCount_;
-        if (item->Row != row) {
-            row = item->Row;
-            ++pageRowCount_;
-        }
+    if (RepaintsWholeControl()) {
+        RepaintAll();
+        return;
     }
+    if (!Item || !CanRepaint())
+        return;
+    TRect r = Item->HoverFrameRect;
+    AddHoverColSpace(Item, r);
+    InvalidateItemRect(r);
 }
 
-void TCustomWordSwarm::SetPageIndex(Integer Value)
+void TCustomWordSwarm::InvalidateItemRect(const TRect &R)
 {
-    if (Value == pageIndex_ || Value < 0 || Value >= pageCount_)
+    const bool shown =
+        Visible() || (ComponentState().Contains(csDesigning) && !ControlState().Contains(csDesignerHide) &&
+                      !ControlStyle().Contains(csNoDesignVisible));
+    if (!shown || !Parent() || !Parent()->HandleAllocated())
         return;
-    pageIndex_ = Value;
-    const Integer n = items_->Count();
-    firstIndex_ = -1;
-    for (Integer i = 0; i < n; ++i) {
-        TWordSwarmItem *item = items_->GetItem(i);
-        if (item->Visible() && item->Page == Value) {
-            firstIndex_ = i;
-            break;
-        }
-    }
-    if (firstIndex_ < 0) {
-        firstIndex_ = 0;
-        lastIndex_ = -1;
-    } else {
-        Integer end = n - 1;
-        if (!AutoSize())
-            for (Integer i = firstIndex_ + 1; i < n; ++i)
-                if (items_->GetItem(i)->Page > Value) {
-                    end = i - 1;
-                    break;
-                }
-        lastIndex_ = -1;
-        for (Integer i = end; i > firstIndex_; --i) {
-            TWordSwarmItem *item = items_->GetItem(i);
-            if (item->Visible() && item->Page == Value) {
-                lastIndex_ = i;
-                break;
-            }
-        }
-        if (lastIndex_ < firstIndex_)
-            lastIndex_ = firstIndex_;
-    }
-    if (state_.Contains(wssLayingOut))
-        return;
-    if (AutoSize()) {
-        displayedCount_ = visibleCount_;
-        pageRowCount_ = rowCount_;
-    } else
-        RecountPage();
-    RepaintAll();
-    if (onShow_)
-        onShow_(this);
+    // The control's widget is not opaque, so whatever lies below it is
+    // repainted under the rectangle as well: no erase decision is needed.
+    InvalidateRect(R);
 }
 
 // ---------------------------------------------------------------- mouse and hints
@@ -231,7 +184,7 @@ void TCustomWordSwarm::SetPageIndex(Integer Value)
 void TCustomWordSwarm::MouseMove(TShiftState Shift, Integer X, Integer Y)
 {
     TGraphicControl::MouseMove(Shift, X, Y);
-    if (hoverItem_ && PtInRect(hoverItem_->HoverFrameRect, TPoint{X, Y}))
+    if (hoverItem_ && PtInRect(hoverItem_->HoverFrameRect, Point(X, Y)))
         return;
     SetHoverItem(ItemAtPos(X, Y));
 }
@@ -261,14 +214,87 @@ Integer TCustomWordSwarm::CMHintShow(THintInfo &Info)
 {
     if (!ShowHint())
         return 1;
-    String text;
+    String hintText;
     if (hoverItem_) {
-        text = hoverItem_->Hint();
+        hintText = hoverItem_->Hint();
+        // Asked again once the pointer leaves the item.
         Info.CursorRect = hoverItem_->ItemRect;
     } else
-        text = Hint();
+        hintText = Hint();
     if (onTagHint_)
-        onTagHint_(this, hoverItem_, text);
-    Info.HintStr = text;
-    return text.isEmpty() ? 1 : 0;
+        onTagHint_(this, hoverItem_, hintText);
+    Info.HintStr = hintText;
+    return hintText.isEmpty() ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- pages
+
+void TCustomWordSwarm::SetPageIndex(Integer Value)
+{
+    if (Value == pageIndex_ || Value < 0 || Value >= pageCount_)
+        return;
+    pageIndex_ = Value;
+
+    TWordSwarmItems *items = Items();
+    const Integer count = items->Count();
+    auto onPage = [&](Integer i) {
+        const TWordSwarmItem *item = items->Items(i);
+        return item->Visible() && item->Page == Value;
+    };
+    Integer first = 0;
+    while (first < count && !onPage(first))
+        ++first;
+    if (first == count) {
+        firstIndex_ = 0;
+        lastIndex_ = -1;
+    } else {
+        firstIndex_ = first;
+        Integer end = count - 1;
+        if (!AutoSize())
+            for (Integer i = first + 1; i < count; ++i)
+                if (items->Items(i)->Page > Value) {
+                    end = i - 1;
+                    break;
+                }
+        Integer last = -1;
+        for (Integer i = end; i > first; --i)
+            if (onPage(i)) {
+                last = i;
+                break;
+            }
+        lastIndex_ = last < first ? first : last;
+    }
+
+    // A running layout pass finishes the counters itself.
+    if (state_.Contains(wssLayingOut))
+        return;
+    if (AutoSize()) {
+        displayedCount_ = visibleCount_;
+        pageRowCount_ = rowCount_;
+    } else
+        RecountPage();
+    Invalidate();
+    if (onShow_)
+        onShow_(this);
+}
+
+void TCustomWordSwarm::RecountPage()
+{
+    TWordSwarmItems *items = Items();
+    const Integer last = std::min(lastIndex_, items->Count() - 1);
+    Integer displayed = 0;
+    Integer rows = 0;
+    Integer row = -1;
+    for (Integer i = std::max(firstIndex_, 0); i <= last; ++i) {
+        const TWordSwarmItem *item = items->Items(i);
+        if (!item->Visible())
+            continue;
+        ++displayed;
+        if (item->Row != row) {
+            ++rows;
+            row = item->Row;
+        }
+    }
+    displayedCount_ = displayed;
+    pageRowCount_ = rows;
 }
