@@ -163,6 +163,8 @@ void SetPropValue(TObject *Instance, const String &Path, const String &Value, TC
             invalidValue();
         return;
     }
+    if (p->Kind == pkClass || p->Kind == pkCollection)
+        invalidValue();
     if (!p->Set)
         throw EPropertyError(QStringLiteral("Property %1 is read-only").arg(Path));
     switch (p->Kind) {
