@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,6 +84,20 @@ QByteArray TStream::ReadToEnd()
 
 // ---------------------------------------------------------------- TFileStream
 
+namespace {
+
+// The system's text for an error number, always in English ("No such file or
+// directory"), like the rest of the framework's messages, whatever locale the
+// application set.
+String errorText(int err)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const char *text = cLocale ? strerror_l(err, cLocale) : std::strerror(err);
+    return QString::fromLocal8Bit(text);
+}
+
+} // namespace
+
 TFileStream::TFileStream(const String &fileName, Word mode) : fileName_(fileName)
 {
     const bool create = (mode & 0xFF00) == fmCreate;
@@ -121,7 +136,7 @@ TFileStream::TFileStream(const String &fileName, Word mode) : fileName_(fileName
         }
     }
     if (fd_ < 0) {
-        const String reason = QString::fromLocal8Bit(std::strerror(err));
+        const String reason = errorText(err);
         const String full = ExpandFileName(fileName);
         if (create)
             throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(full, reason));
@@ -170,8 +185,8 @@ void TFileStream::SetSize(Int64 newSize)
 {
     Int64 pos = Position();
     if (newSize < 0 || ::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
-        throw EStreamError(QStringLiteral("Cannot change the size of file \"%1\". %2")
-                               .arg(fileName_, QString::fromLocal8Bit(std::strerror(errno))));
+        throw EStreamError(
+            QStringLiteral("Cannot change the size of file \"%1\". %2").arg(fileName_, errorText(errno)));
     if (pos > newSize)
         Seek(newSize, soBeginning);
 }
