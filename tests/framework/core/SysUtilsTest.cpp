@@ -274,9 +274,9 @@ int sign(int v)
 TEST(Collation, LanguageOrderIgnoringCase)
 {
     EXPECT_LT(AnsiCompareText(QStringLiteral("apple"), QStringLiteral("Banana")), 0);
-    EXPECT_EQ(AnsiCompareText(QStringLiteral("Paris"), QStringLiteral("PARIS")), 0);
+    EXPECT_EQ(AnsiCompareText(QStringLiteral("London"), QStringLiteral("LONDON")), 0);
     EXPECT_TRUE(AnsiSameText(QStringLiteral("Ärger"), QStringLiteral("äRGER")));
-    EXPECT_LT(AnsiCompareText(QStringLiteral("ähnlich"), QStringLiteral("b")), 0) << "not code point order";
+    EXPECT_LT(AnsiCompareText(QStringLiteral("École"), QStringLiteral("fable")), 0) << "not code point order";
     EXPECT_LT(AnsiCompareText(QStringLiteral("a"), QStringLiteral("á")), 0) << "accents count";
     EXPECT_GT(AnsiCompareText(QStringLiteral("Zebra"), QStringLiteral("apple")), 0);
     EXPECT_NE(AnsiCompareStr(QStringLiteral("a"), QStringLiteral("A")), 0);
