@@ -51,6 +51,7 @@ const TTextMetric &TWordSwarmFontMetrics::read(Integer size)
 
 TSize TWordSwarmFontMetrics::TextExtent(const String &text, Integer size)
 {
+    ++measures_;
     font_.SetSize(size);
     return GetTextExtent(font_, text);
 }
@@ -62,6 +63,7 @@ void TWordSwarmFontMetrics::SetHoverStyle(TFontStyles style)
 
 TSize TWordSwarmFontMetrics::HoverTextExtent(const String &text, Integer size)
 {
+    ++measures_;
     hoverFont_.SetSize(size);
     return GetTextExtent(hoverFont_, text);
 }

@@ -49,6 +49,8 @@ public:
     bool Built() const { return built_; }
     // Number of sizes read from the text engine since the last rebuild.
     Integer ReadCount() const { return reads_; }
+    // Number of captions measured (both looks) since construction.
+    Integer MeasureCount() const { return measures_; }
 
 private:
     struct TSlot
@@ -64,6 +66,7 @@ private:
     Integer hi_ = -1;
     bool built_ = false;
     Integer reads_ = 0;
+    Integer measures_ = 0;
     std::vector<TSlot> dense_;
     std::map<Integer, TTextMetric> sparse_;
 };

@@ -467,16 +467,6 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i, TWordSwarmItem &it)
 // Places one item in the row flow; true when the item must be visited again.
 bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
 {
-    if (pageAfterForced) {
-        // The item before took a page of its own: its row ends there.
-        pageAfterForced = false;
-        ++c.rowCount_;
-        newPage(i);
-        x = P.Left;
-        y = P.Top;
-        b = i;
-    }
-
     Integer dx, dy;
     switch (positioning(i, it, dx, dy)) {
     case tibSpacer:
@@ -528,7 +518,19 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         it.ItemRect = {x, y, x + w, y + RH - d};
 
     const Integer need = it.ItemRect.Bottom + (autoShrink ? hm.tmDescent : 0) + fitExtra;
-    if (!autoSize && need > P.Bottom) {
+    const bool fits = autoSize || need <= P.Bottom;
+    if (pageAfterForced) {
+        // The item before stands alone on the page at the pen: its row ends,
+        // and an item that fits goes to the next page instead of over it
+        // (one that does not fit gets a page of its own below anyway).
+        pageAfterForced = false;
+        ++c.rowCount_;
+        if (fits) {
+            newPage(i);
+            b = i;
+        }
+    }
+    if (!fits) {
         // Does not fit the rest of the page.
         const bool opensRow = lastInRow < 0;
         if (!opensRow)
