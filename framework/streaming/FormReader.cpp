@@ -8,6 +8,7 @@
 #include "framework/core/Streams.h"
 #include "framework/streaming/FormText.h"
 #include "framework/streaming/ValueText.h"
+#include <algorithm>
 
 using namespace StreamingDetail;
 
@@ -19,7 +20,9 @@ namespace {
 struct Fixup
 {
     TObject *holder = nullptr;
-    const TPropInfo *prop = nullptr;
+    // By name, looked up again when fixed: a constructor that registers
+    // classes meanwhile may have rebuilt the property entries.
+    String propName;
     String name;
     int line = 0;
     String context;
@@ -28,6 +31,28 @@ struct Fixup
     // collections is read again, the items go and so must the fixup.
     std::vector<TCollectionItem *> items;
 };
+
+// Sets csLoading on c alone. TComponent::BeginLoading marks the whole owned
+// tree; components the text does not describe must not stay loading (they
+// would never get Loaded), so their earlier state is put back.
+void markLoading(TComponent *c)
+{
+    std::vector<TComponent *> others;
+    std::vector<TComponent *> stack{c};
+    while (!stack.empty()) {
+        TComponent *x = stack.back();
+        stack.pop_back();
+        for (Integer i = 0; i < x->ComponentCount(); ++i) {
+            TComponent *owned = x->Components(i);
+            if (!owned->ComponentState().Contains(csLoading))
+                others.push_back(owned);
+            stack.push_back(owned);
+        }
+    }
+    c->BeginLoading();
+    for (TComponent *o : others)
+        o->TComponent::Loaded();
+}
 
 class Reader
 {
@@ -38,6 +63,9 @@ public:
 
     // Components this read created, in reading order.
     std::vector<TComponent *> created;
+    // Every component this read assigns (the root, existing "inherited"
+    // ones and the created ones), in reading order: each gets Loaded once.
+    std::vector<TComponent *> loaded;
 
     void setLookupRoot(TComponent *root) { lookupRoot_ = root; }
     void setOwner(TComponent *owner) { owner_ = owner; }
@@ -152,13 +180,13 @@ public:
             requireSetter(prop, p, context);
             if (v.type != FormValue::Ident)
                 invalid(p, context);
-            dropFixup(holder, prop);
+            dropFixup(holder, prop->Name);
             if (v.text.compare(QLatin1String("nil"), Qt::CaseInsensitive) == 0) {
                 prop->Set(holder, static_cast<TObject *>(nullptr));
             } else if (TComponent *target = findComponent(v.text)) {
                 setReference(holder, prop, target, p.line, context, p.path);
             } else {
-                fixups_.push_back({holder, prop, v.text, p.line, context, p.path, items_});
+                fixups_.push_back({holder, prop->Name, v.text, p.line, context, p.path, items_});
             }
             return;
         case pkEvent:
@@ -292,9 +320,9 @@ public:
         }
     }
 
-    void dropFixup(TObject *holder, const TPropInfo *prop)
+    void dropFixup(TObject *holder, const String &propName)
     {
-        std::erase_if(fixups_, [=](const Fixup &f) { return f.holder == holder && f.prop == prop; });
+        std::erase_if(fixups_, [&](const Fixup &f) { return f.holder == holder && f.propName == propName; });
     }
 
     void resolveFixups()
@@ -306,7 +334,12 @@ public:
             if (!target)
                 propertyError(f.line, f.context, f.path,
                               QStringLiteral("Invalid property value: component %1 not found").arg(f.name));
-            setReference(f.holder, f.prop, target, f.line, f.context, f.path);
+            const TClassInfo *ci = ClassInfoOf(f.holder);
+            const TPropInfo *prop = ci ? ci->FindProperty(f.propName) : nullptr;
+            if (!prop || !prop->Set)
+                propertyError(f.line, f.context, f.path,
+                              QStringLiteral("Property %1 does not exist").arg(f.path));
+            setReference(f.holder, prop, target, f.line, f.context, f.path);
         }
     }
 
@@ -324,6 +357,8 @@ public:
     // it its parent and reads its properties and children.
     TComponent *readComponent(const FormObject &node, TComponent *parent)
     {
+        if (node.inherited)
+            return readExisting(node);
         const TClassInfo *ci = creatableClass(node);
         TComponent *c = nullptr;
         try {
@@ -334,11 +369,12 @@ public:
         if (!c)
             error(node.line, QStringLiteral("Error creating %1").arg(node.className));
         created.push_back(c);
+        loaded.push_back(c);
         if (!owner_)
             owner_ = c;
         if (!lookupRoot_)
             lookupRoot_ = c;
-        c->BeginLoading();
+        markLoading(c);
         try {
             if (!node.name.isEmpty())
                 c->SetName(node.name);
@@ -349,6 +385,60 @@ public:
         }
         readBody(c, node);
         return c;
+    }
+
+    // "inherited Name: TClass": a component the owner has already; only its
+    // properties and children are read.
+    TComponent *readExisting(const FormObject &node)
+    {
+        TComponent *c = owner_ ? owner_->FindComponent(node.name) : nullptr;
+        if (!c)
+            error(node.line, QStringLiteral("Component %1 not found").arg(node.name));
+        const TClassInfo *ci = ClassInfoOf(c);
+        if (c->ClassName().compare(node.className, Qt::CaseInsensitive) != 0 &&
+            !(ci && ci->InheritsFrom(node.className)))
+            error(node.line, QStringLiteral("Component %1 is a %2, not a %3")
+                                 .arg(node.name, c->ClassName(), node.className));
+        beginExisting(c);
+        readBody(c, node);
+        return c;
+    }
+
+    // Marks an existing component as loading for this read.
+    void beginExisting(TComponent *c)
+    {
+        if (std::find(loaded.begin(), loaded.end(), c) != loaded.end())
+            return;
+        if (!c->ComponentState().Contains(csLoading)) {
+            markLoading(c);
+            resetOnError_.push_back(c);
+        }
+        loaded.push_back(c);
+    }
+
+    // After an error: frees what was created and takes csLoading (without
+    // Loaded) from the existing components this read marked.
+    void abandon()
+    {
+        discardCreated();
+        for (TComponent *c : resetOnError_)
+            if (c->ComponentState().Contains(csLoading))
+                c->TComponent::Loaded();
+    }
+
+    // Loaded on every component of the read, in reading order, each once.
+    void runLoaded()
+    {
+        try {
+            for (TComponent *c : loaded)
+                c->Loaded();
+        } catch (...) {
+            for (TComponent *c : loaded)
+                if (c->ComponentState().Contains(csLoading))
+                    c->TComponent::Loaded();
+            discardCreated();
+            throw;
+        }
     }
 
     void readBody(TComponent *c, const FormObject &node)
@@ -366,6 +456,7 @@ public:
         while (!created.empty()) {
             TComponent *c = created.back();
             created.pop_back();
+            std::erase(loaded, c);
             delete c;
         }
     }
@@ -377,14 +468,8 @@ private:
     TComponent *lookupRoot_ = nullptr;
     std::vector<Fixup> fixups_;
     std::vector<TCollectionItem *> items_;
+    std::vector<TComponent *> resetOnError_;
 };
-
-// Loaded on every component of the read, in reading order, each once.
-void callLoaded(const std::vector<TComponent *> &components)
-{
-    for (TComponent *c : components)
-        c->Loaded();
-}
 
 } // namespace
 
@@ -405,10 +490,9 @@ void ReadForm(TComponent *Form, const String &Text, const String &FileName, cons
 
     Reader reader(FileName, Handlers, Form);
     reader.setLookupRoot(Form);
-    const bool wasLoading = Form->ComponentState().Contains(csLoading);
     const String oldName = Form->Name();
-    Form->BeginLoading();
     try {
+        reader.beginExisting(Form);
         if (Form->Name().isEmpty() && !tree.name.isEmpty()) {
             try {
                 Form->SetName(tree.name);
@@ -419,27 +503,14 @@ void ReadForm(TComponent *Form, const String &Text, const String &FileName, cons
         reader.readBody(Form, tree);
         reader.finish();
     } catch (...) {
-        reader.discardCreated();
-        if (!wasLoading)
-            Form->TComponent::Loaded();
+        reader.abandon();
         try {
             Form->SetName(oldName);
         } catch (...) {
         }
         throw;
     }
-    std::vector<TComponent *> all;
-    all.push_back(Form);
-    all.insert(all.end(), reader.created.begin(), reader.created.end());
-    try {
-        callLoaded(all);
-    } catch (...) {
-        for (TComponent *c : all)
-            if (c->ComponentState().Contains(csLoading))
-                c->TComponent::Loaded();
-        reader.discardCreated();
-        throw;
-    }
+    reader.runLoaded();
 }
 
 void ReadFormFile(TComponent *Form, const String &Path, const THandlerTable &Handlers)
@@ -460,17 +531,9 @@ TComponent *ReadComponent(const String &Text, TComponent *Owner, TComponent *Par
         result = reader.readComponent(tree, Parent);
         reader.finish();
     } catch (...) {
-        reader.discardCreated();
+        reader.abandon();
         throw;
     }
-    try {
-        callLoaded(reader.created);
-    } catch (...) {
-        for (TComponent *c : reader.created)
-            if (c->ComponentState().Contains(csLoading))
-                c->TComponent::Loaded();
-        reader.discardCreated();
-        throw;
-    }
+    reader.runLoaded();
     return result;
 }

@@ -23,7 +23,13 @@
 // hook with its enclosing component, then its properties are assigned in
 // file order. Component references are resolved by name once the whole file
 // is read; then Loaded runs on the root and on every created component, in
-// reading order, each exactly once.
+// reading order, each exactly once. "inherited Name: TClass" instead of
+// "object" reads into a component the owner has already (created by the
+// form's code); it is not created, not given a parent, and never freed.
+//
+// Call ReadForm from the most derived constructor of the form (or after
+// construction), so that the form's run-time class and its Loaded override
+// are the final ones.
 //
 // Errors raise EReadError with "<file>(<line>): <message>", for example
 //   "MainForm.dfm(12): Error reading Label1.Foo: Property Foo does not exist"
@@ -33,8 +39,9 @@
 // touched, so syntax errors (truncated text, unbalanced end, bad tokens)
 // change nothing; every component created by the failed read is freed
 // (nothing half-built remains owned by the form); the root's csLoading is
-// cleared without Loaded. Properties of the root (and of components that
-// existed before) assigned before the failing line keep their new values.
+// cleared without Loaded (so is that of "inherited" components). Properties
+// of the root and of "inherited" components assigned before the failing line
+// keep their new values.
 #include "framework/streaming/PropertyRegistry.h"
 
 // Limits that keep hostile input cheap: nesting of objects, collections and

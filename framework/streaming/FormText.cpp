@@ -100,6 +100,7 @@ private:
             expected(QStringLiteral("'object'"));
         FormObject obj;
         obj.line = tok_.line;
+        obj.inherited = isKeyword("inherited");
         next();
         String first = expectIdent(QStringLiteral("class name"));
         if (isSymbol(u':')) {
@@ -109,6 +110,8 @@ private:
         } else {
             obj.className = first;
         }
+        if (obj.inherited && obj.name.isEmpty())
+            failAt(obj.line, QStringLiteral("Syntax error: an inherited object needs a name"));
         if (obj.name.contains(u'.') || obj.className.contains(u'.'))
             failAt(obj.line, QStringLiteral("Syntax error: invalid component or class name"));
         if (isSymbol(u'[')) { // creation order index: accepted and ignored

@@ -45,6 +45,9 @@ struct FormItem
 
 struct FormObject
 {
+    // "inherited": the component exists already (made by the form's code);
+    // the text only sets its properties.
+    bool inherited = false;
     String name;
     String className;
     int line = 0;

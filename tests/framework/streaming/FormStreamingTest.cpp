@@ -340,7 +340,11 @@ TEST_F(FormStreaming, LoadedRunsOnceOnEveryComponentAfterAllPropertiesAreSet)
 end
 )"_s;
     TTestForm form(nullptr);
+    // Made by code, not described by the text: neither loading nor Loaded.
+    auto *bystander = new TTestWidget(&form);
+    bystander->SetName(u"Bystander"_s);
     ReadForm(&form, text, u"f.dfm"_s);
+    EXPECT_FALSE(bystander->ComponentState().Contains(csLoading));
     auto &j = TestJournal::Get();
     // The root first, then every component in reading order, each once.
     EXPECT_EQ(j.loaded, (std::vector<String>{u"F"_s, u"A"_s, u"P"_s, u"C"_s, u"B"_s}));
@@ -394,6 +398,49 @@ TEST_F(FormStreaming, FormClassMayBeTheRunTimeClassOrARegisteredAncestor)
     }
     TTestMainForm form(nullptr);
     EXPECT_THROW(ReadForm(&form, u"object M: TTestWidget\nend"_s, u"m"_s), EReadError);
+}
+
+// "inherited" objects are components the form's code made already: the text
+// sets their properties; an error never frees them.
+TEST_F(FormStreaming, InheritedObjectsAreReadIntoExistingComponents)
+{
+    TTestForm form(nullptr);
+    auto *existing = new TTestWidget(&form);
+    existing->SetName(u"Existing"_s);
+    ReadForm(
+        &form,
+        u"object F: TTestForm\n inherited Existing: TTestWidget\n  Width = 9\n  object Inner: TTestWidget\n  "
+        u"end\n end\nend"_s,
+        u"f"_s);
+    EXPECT_EQ(existing->Width(), 9);
+    EXPECT_EQ(form.ComponentCount(), 2);
+    EXPECT_EQ(dynamic_cast<TTestWidget *>(form.FindComponent(u"Inner"_s))->ParentComponent, existing);
+    EXPECT_EQ(TestJournal::Get().loaded, (std::vector<String>{u"F"_s, u"Existing"_s, u"Inner"_s}));
+
+    TTestForm other(nullptr);
+    auto *kept = new TTestWidget(&other);
+    kept->SetName(u"Kept"_s);
+    const struct
+    {
+        const char *text;
+        const char *message;
+    } bad[] = {
+        {"object F: TTestForm\n inherited Kept: TTestWidget\n  Width = 'x'\n end\nend",
+         "f(3): Error reading Kept.Width: Invalid property value"},
+        {"object F: TTestForm\n inherited Gone: TTestWidget\n end\nend", "f(2): Component Gone not found"},
+        {"object F: TTestForm\n inherited Kept: TTestPanel\n end\nend",
+         "f(2): Component Kept is a TTestWidget, not a TTestPanel"},
+    };
+    for (const auto &b : bad) {
+        try {
+            ReadForm(&other, QString::fromUtf8(b.text), u"f"_s);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(b.message));
+        }
+        ASSERT_EQ(other.ComponentCount(), 1);
+        EXPECT_FALSE(kept->ComponentState().Contains(csLoading));
+    }
 }
 
 TEST_F(FormStreaming, CollectionReadTwiceDropsReferencesOfTheOldItems)
