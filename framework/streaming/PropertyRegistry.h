@@ -40,12 +40,24 @@
 // Boolean; int8..int32, uint8..uint32 -> Integer (range-checked); int64 ->
 // Int64; int16 (TCursor) -> Cursor; QChar -> Char; a registered enumeration
 // -> Enum; TSet<E> -> Set; float types -> Float; String -> String;
-// QStringList or pointer to a TStrings -> StringList; pointer to a TCollection -> Collection; to a
-// TComponent -> component reference (by name); to another TPersistent ->
-// Class (sub-object); std::function<...> -> Event. TColor is an Integer in
-// C++, so colours use ColorProperty. Getters and setters are member
-// functions or callables taking T * (and the value); overloaded member
-// functions need a static_cast to pick one.
+// QStringList or pointer to a TStrings -> StringList; pointer to a
+// TCollection -> Collection; to a TComponent -> component reference (by
+// name); to another TPersistent -> Class (sub-object); std::function<...> ->
+// Event. TColor is an Integer in
+// C++, so colours use ColorProperty (a plain Property of a TColor is written
+// as a number). Getters and setters are member functions or callables taking
+// T * (and the value); overloaded member functions need a static_cast to
+// pick one.
+//
+// Already registered here: the enumerations of UITypes.h (TFontStyle,
+// TFontPitch, TPenStyle, TBrushStyle, TAlignment, TVerticalAlignment,
+// TBiDiMode, TAlign, TAnchorKind, TMouseButton, TShiftStateFlag), and the
+// classes TPersistent, TCollectionItem and TComponent (Name, never written
+// as a property since the object header carries it; Tag, default 0).
+//
+// The controls layer installs SetParentHook (the reader's "enclosing object
+// becomes the parent") and SetChildrenHook (the writer's nesting); see the
+// registry section.
 #include "framework/core/Classes.h"
 #include "framework/core/StringList.h"
 #include "framework/core/UITypes.h"
