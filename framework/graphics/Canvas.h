@@ -19,6 +19,7 @@
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/PenBrush.h"
+#include "framework/graphics/TextMetrics.h"
 #include <initializer_list>
 #include <vector>
 
