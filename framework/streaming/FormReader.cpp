@@ -8,6 +8,7 @@
 #include "framework/core/Streams.h"
 #include "framework/streaming/FormText.h"
 #include "framework/streaming/ValueText.h"
+#include <QFile>
 #include <algorithm>
 
 using namespace StreamingDetail;
@@ -515,8 +516,17 @@ void ReadForm(TComponent *Form, const String &Text, const String &FileName, cons
 
 void ReadFormFile(TComponent *Form, const String &Path, const THandlerTable &Handlers)
 {
-    TFileStream stream(Path, fmOpenRead | fmShareDenyWrite);
-    const QByteArray bytes = stream.ReadToEnd();
+    QByteArray bytes;
+    if (Path.startsWith(u':')) {
+        // A form built into the program as a Qt resource.
+        QFile file(Path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(Path, file.errorString()));
+        bytes = file.readAll();
+    } else {
+        TFileStream stream(Path, fmOpenRead | fmShareDenyWrite);
+        bytes = stream.ReadToEnd();
+    }
     ReadForm(Form, QString::fromUtf8(bytes), Path, Handlers);
 }
 

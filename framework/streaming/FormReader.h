@@ -54,7 +54,8 @@ inline constexpr int MaxFormNesting = 64;
 // FileName is used in error messages only.
 void ReadForm(TComponent *Form, const String &Text, const String &FileName,
               const THandlerTable &Handlers = THandlerTable());
-// Reads a UTF-8 form file into Form; raises EFOpenError when it cannot be read.
+// Reads a UTF-8 form file (or a Qt resource, ":/forms/Main.dfm") into Form;
+// raises EFOpenError when it cannot be read.
 void ReadFormFile(TComponent *Form, const String &Path, const THandlerTable &Handlers = THandlerTable());
 
 // Creates the component described by Text (a registered class with a

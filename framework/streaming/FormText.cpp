@@ -41,7 +41,12 @@ bool isHexDigit(QChar c)
 class Parser
 {
 public:
-    Parser(const String &text, const String &fileName) : s_(text), file_(fileName) { next(); }
+    Parser(const String &text, const String &fileName) : s_(text), file_(fileName)
+    {
+        if (s_.startsWith(QChar(0xFEFF))) // byte-order mark of a UTF file
+            pos_ = 1;
+        next();
+    }
 
     FormObject parseRoot()
     {

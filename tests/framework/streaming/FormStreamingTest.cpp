@@ -2,7 +2,9 @@
 // loading cycle, and malformed input.
 #include "TestClasses.h"
 #include "support/TestSupport.h"
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -441,6 +443,25 @@ TEST_F(FormStreaming, InheritedObjectsAreReadIntoExistingComponents)
         ASSERT_EQ(other.ComponentCount(), 1);
         EXPECT_FALSE(kept->ComponentState().Contains(csLoading));
     }
+}
+
+TEST_F(FormStreaming, ReadsUtf8FilesWithOrWithoutByteOrderMark)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const QByteArray &bom : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        const String path = dir.filePath(u"Main.dfm"_s);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bom + u"object F: TTestForm\n  Caption = 'Gr\u00fc\u00dfe'\nend\n"_s.toUtf8());
+        f.close();
+        TTestForm form(nullptr);
+        ReadFormFile(&form, path);
+        EXPECT_EQ(form.Caption(), u"Gr\u00fc\u00dfe"_s);
+    }
+    TTestForm form(nullptr);
+    EXPECT_THROW(ReadFormFile(&form, dir.filePath(u"Missing.dfm"_s)), EFOpenError);
+    EXPECT_THROW(ReadFormFile(&form, u":/no/such/form.dfm"_s), EFOpenError);
 }
 
 TEST_F(FormStreaming, CollectionReadTwiceDropsReferencesOfTheOldItems)
