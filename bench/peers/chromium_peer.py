@@ -27,6 +27,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -118,7 +119,7 @@ def font_sizes(words):
 
 def repetitions(n):
     if n >= 200000:
-        return 5, 7
+        return 3, 5
     if n >= 20000:
         return 11, 15
     return 21, 25
@@ -140,12 +141,21 @@ def run_page(chromium, page_dir, timeout):
                "--disable-sync", "--disable-extensions", "--disable-default-apps",
                "--mute-audio", "--js-flags=--expose-gc", "--user-data-dir=" + profile, "--window-size=1024,768",
                "--dump-dom", "file://" + os.path.join(page_dir, "page.html")]
-        proc = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout)
+        # A session of its own, so that a run past the time limit can be
+        # ended with all the browser's child processes.
+        proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                start_new_session=True)
+        try:
+            stdout, stderr = proc.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.communicate()
+            return None
     finally:
         shutil.rmtree(profile, ignore_errors=True)
-    m = re.search(r'<pre id="result">(.*?)</pre>', proc.stdout, re.S)
+    m = re.search(r'<pre id="result">(.*?)</pre>', stdout, re.S)
     if not m or m.group(1) == "pending":
-        sys.stderr.write(proc.stderr[-3000:])
+        sys.stderr.write(stderr[-3000:])
         raise RuntimeError("chromium page gave no result (exit %d)" % proc.returncode)
     return json.loads(m.group(1))
 
@@ -153,7 +163,7 @@ def run_page(chromium, page_dir, timeout):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
-    ap.add_argument("--timeout", type=int, default=240, help="seconds per page")
+    ap.add_argument("--timeout", type=int, default=300, help="seconds per page")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
     chromium = find_chromium()
@@ -177,6 +187,14 @@ def main():
         finally:
             shutil.rmtree(page_dir, ignore_errors=True)
 
+        if res is None:
+            with open(args.out, "a", encoding="utf-8") as out:
+                for case in ("first_layout", "relayout"):
+                    out.write(json.dumps({"peer": "chromium", "case": case, "n": n, "version": version,
+                                          "median_ms": None,
+                                          "skipped": "page took longer than %d s" % args.timeout}) + "\n")
+            print("chromium N=%-7d skipped: the page took longer than %d s" % (n, args.timeout), flush=True)
+            continue
         common = {"peer": "chromium", "n": n, "version": version, "height_px": res.get("height")}
         if res["n"] != n:
             raise RuntimeError("page saw %d words, expected %d" % (res["n"], n))

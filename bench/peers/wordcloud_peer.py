@@ -85,7 +85,10 @@ def main():
             reps = 7 if n <= 100 else 5
             spent = first[0] / 1000.0
             while len(samples) < reps and spent + first[0] / 1000.0 <= args.budget:
-                ms, placed = timed_run(freqs, args.limit)
+                again = timed_run(freqs, args.limit)
+                if again is None:
+                    break
+                ms, placed = again
                 samples.append(ms)
                 spent += ms / 1000.0
             rec.update(median_ms=statistics.median(samples), min_ms=min(samples), reps=len(samples),
