@@ -193,9 +193,12 @@ void TCustomWordSwarm::SetAutoSize(bool Value)
     UpdateLayout(false);
 }
 
+// Assigning a collection to itself would clear it first and copy nothing.
+
 void TCustomWordSwarm::SetColors(TWordSwarmColors *Value)
 {
-    colors_->Assign(Value);
+    if (Value != colors_.get())
+        colors_->Assign(Value);
     UpdateLayout(true);
 }
 
@@ -211,7 +214,8 @@ void TCustomWordSwarm::SetColSpacing(Integer Value)
 
 void TCustomWordSwarm::SetCustomScale(TWordSwarmCustomScale *Value)
 {
-    customScale_->Assign(Value);
+    if (Value != customScale_.get())
+        customScale_->Assign(Value);
     UpdateLayout(true);
 }
 
@@ -292,7 +296,8 @@ void TCustomWordSwarm::SetHoverColSpace(bool Value)
 
 void TCustomWordSwarm::SetItems(TWordSwarmItems *Value)
 {
-    items_->Assign(Value);
+    if (Value != items_.get())
+        items_->Assign(Value);
     RemeasureAndLayout();
 }
 

@@ -47,6 +47,9 @@ public:
     explicit TCustomWordSwarm(TComponent *AOwner);
     ~TCustomWordSwarm() override;
 
+    // End of loading from a form: the layout pass that loading held back.
+    void Loaded() override;
+
     // ---------------------------------------------------------------- published properties
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment Value);
@@ -244,7 +247,6 @@ public:
 
 protected:
     // ---- framework overrides
-    void Loaded() override;
     void Notification(TComponent *AComponent, TOperation Operation) override;
     void Paint() override;
     void Resize() override;
