@@ -501,7 +501,7 @@ void TControl::SetAlign(TAlign value)
         return;
     align_ = value;
     if (parent_)
-        parent_->Realign();
+        parent_->realignFor(this);
 }
 
 void TControl::SetAlignWithMargins(bool value)

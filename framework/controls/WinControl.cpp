@@ -78,7 +78,7 @@ void TWinControl::InsertControl(TControl *AControl)
     AControl->CMParentBiDiModeChanged();
     AControl->CMParentShowHintChanged();
     if (AControl->Align() != alNone)
-        Realign();
+        realignFor(AControl);
 }
 
 void TWinControl::RemoveControl(TControl *AControl)
@@ -148,6 +148,11 @@ void TWinControl::AdjustClientRect(TRect &rect)
 
 void TWinControl::Realign()
 {
+    realignFor(nullptr);
+}
+
+void TWinControl::realignFor(TControl *AControl)
+{
     if (alignLevel_ > 0 || aligning_) {
         if (alignLevel_ > 0) {
             TControlState s = ControlState();
@@ -160,7 +165,7 @@ void TWinControl::Realign()
     try {
         TRect r = ClientRect();
         AdjustClientRect(r);
-        AlignControls(nullptr, r);
+        AlignControls(AControl, r);
     } catch (...) {
         aligning_ = false;
         throw;
@@ -183,30 +188,36 @@ void TWinControl::EnableAlign()
     }
 }
 
-void TWinControl::AlignControls(TControl *, TRect &rect)
+void TWinControl::AlignControls(TControl *AControl, TRect &rect)
 {
     // Edges first, in the order top, bottom, left, right, then the client
-    // control in what is left; within one kind, by position (ties in
-    // z-order).
+    // control in what is left; within one kind, by position; at equal
+    // positions AControl comes first, then z-order.
     static constexpr TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
     for (TAlign kind : order) {
         std::vector<TControl *> list;
         for (TControl *c : controls_)
             if (c->Visible() && c->Align() == kind)
                 list.push_back(c);
-        std::stable_sort(list.begin(), list.end(), [kind](TControl *a, TControl *b) {
+        auto position = [kind](TControl *c) {
             switch (kind) {
             case alTop:
-                return a->Top() < b->Top();
+                return c->Top();
             case alBottom:
-                return a->Top() + a->Height() > b->Top() + b->Height();
+                return -(c->Top() + c->Height());
             case alLeft:
-                return a->Left() < b->Left();
+                return c->Left();
             case alRight:
-                return a->Left() + a->Width() > b->Left() + b->Width();
+                return -(c->Left() + c->Width());
             default:
-                return false;
+                return 0;
             }
+        };
+        std::stable_sort(list.begin(), list.end(), [&](TControl *a, TControl *b) {
+            const Integer pa = position(a), pb = position(b);
+            if (pa != pb)
+                return pa < pb;
+            return a == AControl && b != AControl;
         });
         for (TControl *c : list) {
             Integer ml = 0, mt = 0, mr = 0, mb = 0;
@@ -288,7 +299,7 @@ void TWinControl::BoundsChanged(bool sizeChanged)
 void TWinControl::childBoundsChanged(TControl *child)
 {
     if (!aligning_ && child->Align() != alNone)
-        Realign();
+        realignFor(child);
 }
 
 void TWinControl::Loaded()

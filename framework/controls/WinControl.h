@@ -82,6 +82,9 @@ private:
     // always lie below windowed ones.
     void moveToFront(TControl *child, bool front);
     void restack();
+    // Realigns with AControl first among controls of its kind at the same
+    // position (the control whose alignment or bounds just changed).
+    void realignFor(TControl *AControl);
     void anchorChildren(Integer oldWidth, Integer oldHeight);
 
     std::vector<TControl *> controls_;
