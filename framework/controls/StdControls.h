@@ -1,0 +1,12 @@
+#pragma once
+// The standard controls in one include, and their registration with the
+// published-property registry (form files).
+#include "framework/controls/ComCtrls.h"
+#include "framework/controls/ExtCtrls.h"
+#include "framework/controls/ScrollBox.h"
+#include "framework/controls/StdCtrls.h"
+#include "framework/controls/Tabs.h"
+
+// Registers the standard controls, their sub-objects and enumerations.
+// Idempotent; call it before reading a form that holds them.
+void RegisterStdControls();
