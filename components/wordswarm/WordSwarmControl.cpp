@@ -4,6 +4,7 @@
 // Sections: construction - change cycle helpers - properties - frames -
 // events - sorting - framework notifications - styler
 #include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarm.h"
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "framework/controls/SystemInfo.h"
 #include "framework/controls/WinControl.h"
@@ -13,6 +14,8 @@
 
 TCustomWordSwarm::TCustomWordSwarm(TComponent *AOwner) : TGraphicControl(AOwner)
 {
+    // A control that exists can be written to a form file.
+    RegisterWordSwarmClasses();
     EmptyDesignText = DefaultEmptyDesignText;
     SetControlStyle(ControlStyle() + csReplicatable);
 
