@@ -134,6 +134,12 @@ private:
     bool columnFlow(Integer i, TWordSwarmItem &it);
     bool rowFlow(Integer i, TWordSwarmItem &it);
     void finishRow(Integer first, Integer last, Integer leftover);
+    // Starts an empty open row at item i.
+    void openRow(Integer i)
+    {
+        b = i;
+        lastInRow = -1;
+    }
     void afterLoop();
     void autoSizeControl();
     bool autoScaleFont();
@@ -478,7 +484,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
             if (lastInRow >= 0)
                 finishRow(b, i - 1, P.Right - x + CS);
             newPage(i);
-            b = i;
+            openRow(i);
             x = P.Left;
             y = P.Top;
         }
@@ -488,7 +494,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
             finishRow(b, i - 1, P.Right - x + CS);
             y += RH;
             x = P.Left;
-            b = i;
+            openRow(i);
         }
         break;
     case tibNone:
@@ -502,7 +508,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         finishRow(b, i - 1, P.Right - x + CS);
         y += RH;
         x = P.Left;
-        b = i;
+        openRow(i);
     }
 
     const Integer fs = it.FontSize;
@@ -526,8 +532,10 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         pageAfterForced = false;
         ++c.rowCount_;
         if (fits) {
+            for (Integer k = b; k < i; ++k)
+                item(k).Row = -1;
             newPage(i);
-            b = i;
+            openRow(i);
         }
     }
     if (!fits) {
@@ -547,15 +555,13 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
             it.Row = c.rowCount_;
             for (Integer k = b; k < i; ++k)
                 item(k).Row = -1;
-            b = i + 1;
-            lastInRow = -1;
+            openRow(i + 1);
             pageAfterForced = true;
             x = P.Left;
             y = P.Top;
             return false;
         }
-        b = i;
-        lastInRow = -1;
+        openRow(i);
         x = P.Left;
         y = P.Top;
         return true;
@@ -629,14 +635,13 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         bool retry = false;
         if (lastInRow < 0 && (rowStart == P.Left || overflowRetried)) {
             finishRow(b, i, 0);
-            b = i + 1;
+            openRow(i + 1);
         } else {
             finishRow(b, i - 1, P.Right + CS - rowStart);
-            b = i;
+            openRow(i);
             overflowRetried = true;
             retry = true;
         }
-        lastInRow = -1;
         y += RH;
         x = P.Left;
         return retry;
