@@ -1,5 +1,6 @@
 // TApplication: start-up, the event loop, the --screenshot option and hints.
 #include "framework/controls/Application.h"
+#include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Dialogs.h"
 #include "framework/controls/HintWindow.h"
 #include <QApplication>
@@ -58,6 +59,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {
+    RegisterControlsClasses();
     if (QCoreApplication::instance())
         return;
     static auto *line = new CommandLine;
@@ -66,6 +68,7 @@ void TApplication::Initialize()
 
 void TApplication::Initialize(int &argc, char **argv)
 {
+    RegisterControlsClasses();
     if (QCoreApplication::instance())
         return;
     QStringList args;

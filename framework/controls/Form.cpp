@@ -2,6 +2,7 @@
 #include "framework/controls/Form.h"
 #include "framework/controls/Application.h"
 #include "framework/controls/ControlWidget.h"
+#include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Screen.h"
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ protected:
 
 TForm::TForm(TComponent *AOwner) : TCustomControl(AOwner, new TFormWidget)
 {
+    RegisterControlsClasses();
     TControl::SetVisible(false);
     SetColor(clBtnFace);
     SetParentColor(false);

@@ -54,6 +54,7 @@ bool TCustomLabel::Transparent() const
 
 void TCustomLabel::SetTransparent(bool value)
 {
+    transparentSet_ = true;
     if (value == Transparent())
         return;
     TControlStyle style = ControlStyle();

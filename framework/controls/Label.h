@@ -25,7 +25,9 @@ public:
     void SetWordWrap(bool value);
     // Reads True when csOpaque is off.
     bool Transparent() const;
+    // Marks Transparent as set, so that form files store it from then on.
     void SetTransparent(bool value);
+    bool TransparentSet() const { return transparentSet_; }
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
     Integer GlowSize() const { return glowSize_; }
@@ -54,6 +56,7 @@ private:
     bool wordWrap_ = false;
     bool showAccelChar_ = true;
     Integer glowSize_ = 0;
+    bool transparentSet_ = false;
 };
 
 class TLabel : public TCustomLabel
