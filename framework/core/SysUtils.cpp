@@ -284,7 +284,7 @@ void roundDigits(Decimal &d, int count)
             --i;
         }
         if (i < 0) {
-            d.digits = "1";
+            d.digits.assign(1, '1'); // not = "1": g++ 12 warns falsely (-Wrestrict) on that
             ++d.exponent;
         } else {
             ++d.digits[static_cast<size_t>(i)];
