@@ -1,5 +1,6 @@
 // Published properties of the standard controls, with the defaults their
 // constructors set, so that form files store only what differs.
+#include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 
@@ -89,7 +90,8 @@ void registerContainers()
         .Property("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, bsNone)
         .Property("Caption", &TPanel::Caption, &TPanel::SetCaption, String())
         .Property("FullRepaint", &TPanel::FullRepaint, &TPanel::SetFullRepaint, true)
-        .Property("ParentBackground", &TPanel::ParentBackground, &TPanel::SetParentBackground, true)
+        .Publish("ParentBackground")
+        .Default(true)
         .Property("ShowCaption", &TPanel::ShowCaption, &TPanel::SetShowCaption, true)
         .Property("VerticalAlignment", &TPanel::VerticalAlignment, &TPanel::SetVerticalAlignment,
                   taVerticalCenter);
@@ -177,6 +179,7 @@ void RegisterStdControls()
     if (done)
         return;
     done = true;
+    RegisterControlsClasses();
     registerEnums();
     registerInputControls();
     registerContainers();
