@@ -381,7 +381,7 @@ TTextRenderStyle renderStyle(TCanvas &c)
 void TCanvas::TextOut(Integer X, Integer Y, const String &text)
 {
     const TFontEngine &e = font_.Engine();
-    const Integer w = text.isEmpty() ? 0 : e.Metrics.horizontalAdvance(text);
+    const Integer w = e.TextWidth(text);
     if (QPainter *p = Painter()) {
         TRect r = Bounds(X, Y, w, e.TextMetric.tmHeight);
         RenderText(p, e, renderStyle(*this), text, r, DT_NOCLIP | DT_SINGLELINE | DT_NOPREFIX);
@@ -402,7 +402,7 @@ void TCanvas::TextRect(const TRect &rect, Integer X, Integer Y, const String &te
     if (style.Opaque)
         p->fillRect(ToQRect(rect), style.BackColor);
     style.Opaque = false;
-    TRect r = Bounds(X, Y, text.isEmpty() ? 0 : e.Metrics.horizontalAdvance(text), e.TextMetric.tmHeight);
+    TRect r = Bounds(X, Y, e.TextWidth(text), e.TextMetric.tmHeight);
     RenderText(p, e, style, text, r, DT_NOCLIP | DT_SINGLELINE | DT_NOPREFIX);
     p->restore();
     Changed();

@@ -42,7 +42,7 @@ Line stripPrefixes(const String &s, bool process)
     return line;
 }
 
-String expandTabs(const String &s, const QFontMetrics &fm, bool expand)
+String expandTabs(const String &s, const TFontEngine &e, bool expand)
 {
     if (!s.contains(QLatin1Char('\t')))
         return s;
@@ -52,18 +52,18 @@ String expandTabs(const String &s, const QFontMetrics &fm, bool expand)
         return r;
     }
     // Tab stops every eight average character widths.
-    const int stop = std::max(1, 8 * fm.averageCharWidth());
+    const int stop = std::max(1, 8 * e.Metrics.averageCharWidth());
     String r;
     for (QChar c : s) {
         if (c != QLatin1Char('\t')) {
             r.append(c);
             continue;
         }
-        const int w = fm.horizontalAdvance(r);
+        const int w = e.TextWidth(r);
         const int target = (w / stop + 1) * stop;
         do
             r.append(QLatin1Char(' '));
-        while (fm.horizontalAdvance(r) < target);
+        while (e.TextWidth(r) < target);
     }
     return r;
 }
@@ -71,7 +71,7 @@ String expandTabs(const String &s, const QFontMetrics &fm, bool expand)
 // Breaks one paragraph into lines no wider than width, between words.
 // A word wider than the line stays whole on a line of its own; blanks at a
 // break are dropped.
-void breakWords(const String &para, const QFontMetrics &fm, Integer width, std::vector<String> &out)
+void breakWords(const String &para, const TFontEngine &e, Integer width, std::vector<String> &out)
 {
     qsizetype start = 0;
     const qsizetype n = para.size();
@@ -82,7 +82,7 @@ void breakWords(const String &para, const QFontMetrics &fm, Integer width, std::
             qsizetype wordEnd = i;
             while (wordEnd < n && para[wordEnd] != QLatin1Char(' '))
                 ++wordEnd;
-            const int w = fm.horizontalAdvance(para.mid(start, wordEnd - start));
+            const int w = e.TextWidth(para.mid(start, wordEnd - start));
             if (w > width && lastBreak >= 0)
                 break;
             lastBreak = wordEnd;
@@ -106,9 +106,9 @@ void breakWords(const String &para, const QFontMetrics &fm, Integer width, std::
 // ---------------------------------------------------------------- ellipsis
 
 // Shortens text until it plus "..." fits width.
-String endEllipsis(const String &text, const QFontMetrics &fm, Integer width)
+String endEllipsis(const String &text, const TFontEngine &e, Integer width)
 {
-    if (fm.horizontalAdvance(text) <= width)
+    if (e.TextWidth(text) <= width)
         return text;
     const String dots = QStringLiteral("...");
     qsizetype n = text.size();
@@ -117,7 +117,7 @@ String endEllipsis(const String &text, const QFontMetrics &fm, Integer width)
         if (n > 0 && text[n].isLowSurrogate())
             --n;
         const String candidate = text.left(n) + dots;
-        if (fm.horizontalAdvance(candidate) <= width)
+        if (e.TextWidth(candidate) <= width)
             return candidate;
     }
     return dots;
@@ -130,6 +130,7 @@ String endEllipsis(const String &text, const QFontMetrics &fm, Integer width)
 Integer RenderText(QPainter *painter, const TFontEngine &engine, const TTextRenderStyle &style,
                    const String &text, TRect &rect, Cardinal flags)
 {
+    const TFontEngine &e = engine;
     const QFontMetrics &fm = engine.Metrics;
     const Integer lineHeight =
         engine.TextMetric.tmHeight + ((flags & DT_EXTERNALLEADING) ? engine.TextMetric.tmExternalLeading : 0);
@@ -142,17 +143,17 @@ Integer RenderText(QPainter *painter, const TFontEngine &engine, const TTextRend
         s.replace(QLatin1String("\r\n"), QLatin1String(" "));
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
         s.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        lines.push_back(stripPrefixes(expandTabs(s, fm, flags & DT_EXPANDTABS), prefix));
+        lines.push_back(stripPrefixes(expandTabs(s, e, flags & DT_EXPANDTABS), prefix));
     } else {
         String s = text;
         s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const QStringList paras = s.split(QLatin1Char('\n'));
         for (const String &para : paras) {
-            Line stripped = stripPrefixes(expandTabs(para, fm, flags & DT_EXPANDTABS), prefix);
+            Line stripped = stripPrefixes(expandTabs(para, e, flags & DT_EXPANDTABS), prefix);
             if (flags & DT_WORDBREAK) {
                 std::vector<String> broken;
-                breakWords(stripped.text, fm, rect.Width(), broken);
+                breakWords(stripped.text, e, rect.Width(), broken);
                 // The underline stays with the line that holds its character.
                 qsizetype offset = 0;
                 for (String &b : broken) {
@@ -176,17 +177,17 @@ Integer RenderText(QPainter *painter, const TFontEngine &engine, const TTextRend
 
     if (flags & DT_END_ELLIPSIS)
         for (Line &l : lines) {
-            const String e = endEllipsis(l.text, fm, rect.Width());
-            if (e != l.text) {
-                l.text = e;
-                if (l.underline >= e.size() - 3)
+            const String shortened = endEllipsis(l.text, e, rect.Width());
+            if (shortened != l.text) {
+                l.text = shortened;
+                if (l.underline >= shortened.size() - 3)
                     l.underline = -1;
             }
         }
 
     Integer maxWidth = 0;
     for (Line &l : lines) {
-        l.width = l.text.isEmpty() ? 0 : fm.horizontalAdvance(l.text);
+        l.width = e.TextWidth(l.text);
         maxWidth = std::max(maxWidth, l.width);
     }
     const Integer totalHeight = static_cast<Integer>(lines.size()) * lineHeight;
@@ -224,8 +225,8 @@ Integer RenderText(QPainter *painter, const TFontEngine &engine, const TTextRend
         if (!l.text.isEmpty())
             painter->drawText(QPoint(x, y + engine.TextMetric.tmAscent), l.text);
         if (l.underline >= 0 && l.underline < l.text.size()) {
-            const int ux = x + fm.horizontalAdvance(l.text.left(l.underline));
-            const int uw = fm.horizontalAdvance(l.text.mid(l.underline, 1));
+            const int ux = x + e.TextWidth(l.text.left(l.underline));
+            const int uw = e.TextWidth(l.text.mid(l.underline, 1));
             const int uy = y + engine.TextMetric.tmAscent + std::max(1, fm.underlinePos());
             painter->fillRect(QRect(ux, uy, uw, std::max(1, fm.lineWidth())), style.TextColor);
         }

@@ -43,6 +43,8 @@ const TFontEngine &engineFor(const QString &family, int pixelSize, TFontStyles s
     e->Font.setItalic(style.Contains(fsItalic));
     e->Font.setUnderline(style.Contains(fsUnderline));
     e->Font.setStrikeOut(style.Contains(fsStrikeOut));
+    e->Font.setKerning(false);
+    e->Font.setStyleStrategy(QFont::PreferNoShaping);
     e->Metrics = QFontMetrics(e->Font);
     e->PixelSize = pixelSize;
     TTextMetric &tm = e->TextMetric;
@@ -58,9 +60,31 @@ const TFontEngine &engineFor(const QString &family, int pixelSize, TFontStyles s
 }
 } // namespace
 
+Integer TFontEngine::TextWidth(const String &text) const
+{
+    if (text.isEmpty())
+        return 0;
+    if (advances_.empty())
+        advances_.assign(kCachedChars, -1);
+    qreal sum = 0;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u >= kCachedChars)
+            return Metrics.horizontalAdvance(text);
+        qreal &a = advances_[u];
+        if (a < 0)
+            a = QFontMetricsF(Font).horizontalAdvance(ch);
+        sum += a;
+    }
+    return qRound(sum);
+}
+
 // ---------------------------------------------------------------- TFont
 
-TFont::TFont() : name_(DefaultFontName), height_(DefaultFontHeight), color_(clWindowText) {}
+TFont::TFont()
+    : name_(DefaultFontName), family_(SubstituteFontFamily(name_)), height_(DefaultFontHeight),
+      color_(clWindowText)
+{}
 
 TFont::~TFont() = default;
 
@@ -73,6 +97,7 @@ void TFont::Assign(TPersistent *Source)
             pitch_ == f->pitch_ && charset_ == f->charset_)
             return;
         name_ = f->name_;
+        family_ = f->family_;
         height_ = f->height_;
         style_ = f->style_;
         color_ = f->color_;
@@ -89,6 +114,7 @@ void TFont::SetName(const String &value)
     if (value.isEmpty() || value == name_)
         return;
     name_ = value;
+    family_ = SubstituteFontFamily(value);
     Changed();
 }
 
@@ -163,7 +189,7 @@ Integer TFont::PixelSize() const
     // A positive height is the cell height: scale the em so that ascent +
     // descent comes out at the requested height.
     const Integer cell = std::min(height_, kMaxPixels);
-    const TFontEngine &ref = engineFor(SubstituteFontFamily(name_), 100, style_);
+    const TFontEngine &ref = engineFor(family_, 100, style_);
     const int refCell = std::max(1, ref.TextMetric.tmHeight);
     return std::max(1, static_cast<Integer>(std::lround(cell * 100.0 / refCell)));
 }
@@ -171,7 +197,7 @@ Integer TFont::PixelSize() const
 const TFontEngine &TFont::Engine() const
 {
     if (!engine_)
-        engine_ = &engineFor(SubstituteFontFamily(name_), PixelSize(), style_);
+        engine_ = &engineFor(family_, PixelSize(), style_);
     return *engine_;
 }
 

@@ -62,6 +62,7 @@ protected:
 
 private:
     String name_;
+    String family_; // the installed family drawing uses (substituted name_)
     Integer height_;
     TFontStyles style_;
     TColor color_;

@@ -17,13 +17,13 @@ bool GetTextMetrics(TCanvas *canvas, TTextMetric &metric)
 
 Integer GetTextWidth(const TFont &font, const String &text)
 {
-    return text.isEmpty() ? 0 : font.Engine().Metrics.horizontalAdvance(text);
+    return font.Engine().TextWidth(text);
 }
 
 TSize GetTextExtent(const TFont &font, const String &text)
 {
     const TFontEngine &e = font.Engine();
-    return TSize{text.isEmpty() ? 0 : e.Metrics.horizontalAdvance(text), e.TextMetric.tmHeight};
+    return TSize{e.TextWidth(text), e.TextMetric.tmHeight};
 }
 
 bool GetTextExtentPoint(TCanvas *canvas, const String &text, TSize &size)

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <memory>
+#include <vector>
 
 class TFont;
 class TCanvas;
@@ -31,12 +32,23 @@ struct TTextMetric
 // A resolved font: the Qt font, its metrics and the derived text metric.
 // Engines live in a process-wide cache and are never freed while the
 // program runs, so a reference stays valid.
+//
+// Fonts neither kern nor form ligatures (as the original text routines do
+// not), so the width of simple text is the sum of its characters' advances:
+// TextWidth adds cached advances for the Latin range and asks the shaper
+// only for other text.
 struct TFontEngine
 {
     QFont Font;
     QFontMetrics Metrics{QFont()};
     TTextMetric TextMetric;
     Integer PixelSize = 0;
+
+    Integer TextWidth(const String &text) const;
+
+private:
+    static constexpr int kCachedChars = 0x300;
+    mutable std::vector<qreal> advances_;
 };
 
 // Text metrics of a font (of the canvas's current font).

@@ -69,3 +69,22 @@ TEST(TextMetrics, CanvasMeasuresWithItsFont)
     canvas->Rectangle(0, 0, 10, 10);
     canvas->TextOut(0, 0, QStringLiteral("x"));
 }
+
+TEST(TextMetrics, FastWidthsAgreeWithTheShaperWithoutKerning)
+{
+    // Widths come from cached character advances; they must equal what the
+    // text layout that draws the text gives, kerning pairs and accented
+    // letters included, and text outside the cached range takes the shaper.
+    const QStringList words = {QStringLiteral("AVATAR"),       QStringLiteral("Toy Wave"),
+                               QStringLiteral("office fluff"), QStringLiteral("Ærøskøbing façade"),
+                               QStringLiteral("tab\there"),    QStringLiteral("مرحبا"),
+                               QStringLiteral("e\u0301")};
+    for (const char *family : {"DejaVu Sans", "Carlito", "Liberation Sans"})
+        for (int size : {7, 8, 11, 15, 24}) {
+            TFont f;
+            f.SetName(QString::fromLatin1(family));
+            f.SetSize(size);
+            for (const QString &w : words)
+                EXPECT_EQ(GetTextWidth(f, w), f.Metrics().horizontalAdvance(w)) << family << " " << size;
+        }
+}
