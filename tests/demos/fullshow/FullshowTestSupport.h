@@ -25,6 +25,8 @@ protected:
         form->SetDataFolder(dataFolder());
         form->AfterConstruction();
         form->Show();
+        // The pointer starts outside the window, wherever the last test left it.
+        QTest::mouseMove(form->StatusBar->Widget(), QPoint(form->StatusBar->Width() - 2, 2));
         settle();
     }
     void TearDown() override
