@@ -235,8 +235,9 @@ TEST_F(LayoutTest, AutoScaleFontStepsByHalvesThenBackByQuarters)
             for (++k; k < factors.size(); ++k)
                 EXPECT_EQ(factors[k], factors[k - 1] + 0.25L) << k;
             EXPECT_EQ(std::fabs(ws->AutoScaleFactor), std::fabs(factors.back()));
-            if (ws->PageCount() > 1)
+            if (ws->PageCount() > 1) {
                 EXPECT_EQ(ws->AutoScaleFactor, -1.0L);
+            }
         }
         // The sizes follow the scaled font range: Round(|f| * 8) .. Round(|f| * 17).
         const long double f = std::fabs(factors.back());
