@@ -255,6 +255,13 @@ public:
                     TControl::Guarded([&] { h(w); });
             }
             return false;
+        case QEvent::Move:
+            // A window moved from outside keeps its position.
+            if (control_->widget_->isWindow()) {
+                control_->left_ = control_->widget_->geometry().x();
+                control_->top_ = control_->widget_->geometry().y();
+            }
+            return false;
         case QEvent::Resize:
             // Windows resized from outside (a top-level form) report back.
             if (control_->widget_->isWindow()) {
@@ -448,11 +455,7 @@ void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AH
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
-    if (widget_->isWindow() && !parent_)
-        widget_->setGeometry(widget_->isVisible() ? QRect(widget_->pos(), QSize(AWidth, AHeight))
-                                                  : QRect(ALeft, ATop, AWidth, AHeight));
-    else
-        widget_->setGeometry(ALeft, ATop, AWidth, AHeight);
+    widget_->setGeometry(ALeft, ATop, AWidth, AHeight);
     BoundsChanged(sized);
     if (parent_)
         parent_->childBoundsChanged(this);

@@ -6,6 +6,7 @@
 // release.
 #include "ControlsTestSupport.h"
 #include <QStringList>
+#include <utility>
 
 namespace {
 class Logger : public TGraphicControl
@@ -142,10 +143,9 @@ TEST_F(MouseOrder, EnterMoveLeave)
 
 TEST_F(MouseOrder, ControlFreedInItsClickHandlerIsSafe)
 {
-    c->SetOnClick([this](TObject *) {
-        delete c;
-        c = nullptr;
-    });
+    // The handler itself goes with the control, so it touches nothing of
+    // its own after the delete.
+    c->SetOnClick([this](TObject *) { delete std::exchange(c, nullptr); });
     QPointer<QWidget> widget(w());
     QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(5, 5));
