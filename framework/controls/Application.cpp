@@ -138,6 +138,12 @@ int TApplication::Run()
         if (auto *f = dynamic_cast<TForm *>(Components(i)))
             f->BeforeDestruction();
     DestroyComponents();
+    // The Qt application object this one made goes last, so that the font
+    // and platform caches are released before the program ends.
+    if (ownApp_) {
+        delete ownApp_;
+        ownApp_ = nullptr;
+    }
     return rc;
 }
 

@@ -155,8 +155,11 @@ void TForm::SetVisible(bool value)
 void TForm::Show()
 {
     SetVisible(true);
-    Widget()->raise();
-    Widget()->activateWindow();
+    // The offscreen platform has no window stacking to ask for.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        Widget()->raise();
+        Widget()->activateWindow();
+    }
 }
 
 bool TForm::closeQuery()
