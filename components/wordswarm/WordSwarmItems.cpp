@@ -6,6 +6,7 @@
 #include "components/wordswarm/WordSwarmControl.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/SysUtils.h"
+#include <algorithm>
 
 // ---------------------------------------------------------------- TWordSwarmItem
 
@@ -33,9 +34,10 @@ TWordSwarmItem::~TWordSwarmItem()
         control->ItemRemoving(this);
 }
 
+// A checked cast: an item may also live in a plain collection without a control.
 TWordSwarmItems *TWordSwarmItem::Items() const
 {
-    return static_cast<TWordSwarmItems *>(Collection());
+    return dynamic_cast<TWordSwarmItems *>(Collection());
 }
 
 TCustomWordSwarm *TWordSwarmItem::Control() const
@@ -166,9 +168,33 @@ TWordSwarmItem *TWordSwarmItems::Add()
     return static_cast<TWordSwarmItem *>(TCollection::Add());
 }
 
+// The framework's insert (an add, then a move with its own notice), with the
+// new item taken from the end of the list directly: finding it again by a
+// search from the front would make building a sorted collection of many
+// items quadratic twice over.
 TWordSwarmItem *TWordSwarmItems::Insert(Integer Index)
 {
-    return static_cast<TWordSwarmItem *>(TCollection::Insert(Index));
+    if (Index < 0 || Index > Count())
+        TList::IndexError(Index);
+    auto *item = static_cast<TWordSwarmItem *>(TCollection::Add());
+    std::vector<void *> &list = ItemList().List();
+    // The add's notice may have changed the collection; the item is found
+    // from the end, where it normally still is.
+    auto at = std::find(list.rbegin(), list.rend(), static_cast<void *>(item));
+    if (at == list.rend())
+        return item;
+    auto from = at.base() - 1;
+    if (Index >= static_cast<Integer>(list.size()))
+        Index = static_cast<Integer>(list.size()) - 1;
+    auto to = list.begin() + Index;
+    if (from == to)
+        return item;
+    if (to < from)
+        std::rotate(to, from, from + 1);
+    else
+        std::rotate(from, from + 1, to + 1);
+    Changed();
+    return item;
 }
 
 void TWordSwarmItems::Update(TCollectionItem *Item)

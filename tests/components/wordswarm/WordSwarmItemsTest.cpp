@@ -170,6 +170,20 @@ TEST_F(ItemsTest, AddOrIncrementInsertsInOrderThenCountsUp)
     EXPECT_EQ(ws->Items()->Count(), 3);
 }
 
+TEST_F(ItemsTest, InsertPlacesTheNewItemAndNotifies)
+{
+    AddItems({"b", "d"});
+    ResetCounters();
+    ws->Items()->Insert(0)->SetCaption(QStringLiteral("a"));
+    ws->Items()->Insert(2)->SetCaption(QStringLiteral("c"));
+    ws->Items()->Insert(4)->SetCaption(QStringLiteral("e"));
+    EXPECT_EQ(Captions(), QStringList({"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(shows, 3 * 3 - 1) << "add and move notices, then the caption (no move at the end)";
+    EXPECT_THROW(ws->Items()->Insert(9), EListError);
+    EXPECT_THROW(ws->Items()->Insert(-1), EListError);
+    EXPECT_EQ(ws->Items()->Count(), 5);
+}
+
 TEST_F(ItemsTest, AddOrIncrementOnEmptyCollection)
 {
     EXPECT_EQ(ws->Items()->AddOrIncrement(QStringLiteral("x"), false, 1), nullptr);
