@@ -552,10 +552,20 @@ void TCustomWordSwarm::Notification(TComponent *AComponent, TOperation Operation
 
 void TCustomWordSwarm::ItemRemoving(TWordSwarmItem *Item)
 {
-    if (Item == selectedItem_)
-        SetSelectedItem(nullptr);
-    if (Item == hoverItem_)
-        SetHoverItem(nullptr);
+    // Runs from the item's destructor, which an exception must not leave: when
+    // a hover or selection handler raises, the references are still dropped
+    // and the error goes no further.
+    try {
+        if (Item == selectedItem_)
+            SetSelectedItem(nullptr);
+        if (Item == hoverItem_)
+            SetHoverItem(nullptr);
+    } catch (...) {
+        if (Item == selectedItem_)
+            selectedItem_ = nullptr;
+        if (Item == hoverItem_)
+            hoverItem_ = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- styler
