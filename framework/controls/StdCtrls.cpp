@@ -75,16 +75,19 @@ protected:
 
 // ---------------------------------------------------------------- TCustomEdit
 
-TCustomEdit::TCustomEdit(TComponent *AOwner) : TWinControl(AOwner, new QLineEdit)
+TCustomEdit::TCustomEdit(TComponent *AOwner)
+    : TWinControl(AOwner, new QLineEdit), receiver_(std::make_unique<QObject>())
 {
     SetParentColor(false);
     SetBounds(0, 0, 121, 21);
     SetTabStop(true);
     applyFont(Widget(), Font());
     applyBase(Widget(), Color());
-    QObject::connect(LineEdit(), &QLineEdit::textChanged, LineEdit(),
+    QObject::connect(LineEdit(), &QLineEdit::textChanged, receiver_.get(),
                      [this](const QString &t) { Guarded([&] { widgetTextChanged(t); }); });
 }
+
+TCustomEdit::~TCustomEdit() = default;
 
 QLineEdit *TCustomEdit::LineEdit() const
 {
@@ -303,7 +306,7 @@ TMemo::TMemo(TComponent *AOwner)
     SetScrollBars(ssNone);
     applyFont(Widget(), Font());
     applyBase(Widget(), Color());
-    QObject::connect(TextEdit(), &QPlainTextEdit::textChanged, TextEdit(),
+    QObject::connect(TextEdit(), &QPlainTextEdit::textChanged, receiver_.get(),
                      [this] { Guarded([&] { widgetTextChanged(); }); });
 }
 
@@ -420,7 +423,8 @@ void TMemo::Change()
 
 // ---------------------------------------------------------------- TButton
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton)
+TButton::TButton(TComponent *AOwner)
+    : TWinControl(AOwner, new QPushButton), receiver_(std::make_unique<QObject>())
 {
     // Clicks come from the button's own signal (mouse, keyboard, shortcut),
     // not from the generic press-and-release rule.
@@ -429,9 +433,11 @@ TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton)
     SetTabStop(true);
     PushButton()->setAutoDefault(false);
     applyFont(Widget(), Font());
-    QObject::connect(PushButton(), &QPushButton::clicked, PushButton(),
+    QObject::connect(PushButton(), &QPushButton::clicked, receiver_.get(),
                      [this] { Guarded([&] { Click(); }); });
 }
+
+TButton::~TButton() = default;
 
 QPushButton *TButton::PushButton() const
 {
@@ -465,15 +471,18 @@ void TButton::CMFontChanged()
 
 // ---------------------------------------------------------------- TCheckBox
 
-TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner, new QCheckBox)
+TCheckBox::TCheckBox(TComponent *AOwner)
+    : TWinControl(AOwner, new QCheckBox), receiver_(std::make_unique<QObject>())
 {
     SetControlStyle(ControlStyle() - TControlStyle{csClickEvents, csDoubleClicks});
     SetBounds(0, 0, 97, 17);
     SetTabStop(true);
     applyFont(Widget(), Font());
-    QObject::connect(CheckBox(), &QCheckBox::stateChanged, CheckBox(),
+    QObject::connect(CheckBox(), &QCheckBox::stateChanged, receiver_.get(),
                      [this](int s) { Guarded([&] { widgetStateChanged(s); }); });
 }
+
+TCheckBox::~TCheckBox() = default;
 
 QCheckBox *TCheckBox::CheckBox() const
 {
@@ -593,7 +602,8 @@ private:
 };
 
 TComboBox::TComboBox(TComponent *AOwner)
-    : TWinControl(AOwner, new TComboWidget), items_(std::make_unique<TComboBoxStrings>(this))
+    : TWinControl(AOwner, new TComboWidget), receiver_(std::make_unique<QObject>()),
+      items_(std::make_unique<TComboBoxStrings>(this))
 {
     SetParentColor(false);
     SetBounds(0, 0, 145, 21);
@@ -602,8 +612,9 @@ TComboBox::TComboBox(TComponent *AOwner)
     ComboBox()->setMaxVisibleItems(dropDownCount_);
     ComboBox()->setInsertPolicy(QComboBox::NoInsert);
     applyFont(Widget(), Font());
-    QObject::connect(ComboBox(), &QComboBox::currentIndexChanged, ComboBox(), [this](int) { syncText(); });
-    QObject::connect(ComboBox(), &QComboBox::activated, ComboBox(),
+    QObject::connect(ComboBox(), &QComboBox::currentIndexChanged, receiver_.get(),
+                     [this](int) { syncText(); });
+    QObject::connect(ComboBox(), &QComboBox::activated, receiver_.get(),
                      [this](int i) { Guarded([&] { widgetActivated(i); }); });
     SetStyle(csDropDown);
 }
@@ -638,12 +649,8 @@ void TComboBox::SetStyle(TComboBoxStyle value)
     if (le && le != connectedEdit_) {
         connectedEdit_ = le;
         le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-        QObject::connect(le, &QLineEdit::textEdited, le,
+        QObject::connect(le, &QLineEdit::textEdited, receiver_.get(),
                          [this](const QString &t) { Guarded([&] { widgetTextEdited(t); }); });
-        QObject::connect(le, &QObject::destroyed, ComboBox(), [this, le] {
-            if (connectedEdit_ == le)
-                connectedEdit_ = nullptr;
-        });
     }
     syncText();
 }
