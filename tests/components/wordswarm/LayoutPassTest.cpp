@@ -334,3 +334,12 @@ TEST_F(LayoutTest, FilterHandlerExceptionStillLaysOut)
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(ws->VisibleCount(), 2);
 }
+
+// The hover size: n + Round(Sqrt(n) / 2), exact halves to the even neighbour.
+TEST(Enlarge, RoundsHalvesToEven)
+{
+    const std::pair<int, int> cases[] = {{0, 0},   {1, 1},   {4, 5},   {8, 9},   {9, 11},
+                                         {16, 18}, {17, 19}, {25, 27}, {49, 53}, {100, 105}};
+    for (const auto &[n, expected] : cases)
+        EXPECT_EQ(Enlarge(n), expected) << n;
+}
