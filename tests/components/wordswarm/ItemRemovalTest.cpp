@@ -14,7 +14,8 @@ TEST_F(ItemRemovalTest, RaisingHoverHandlerDuringClearOrDeleteLeavesNoDanglingHo
         ws->SetOnHoverChange(nullptr);
         ws->Items()->Clear();
         AddItems({"alpha", "beta", "gamma"});
-        MoveTo(Centre(Item(1)->HoverFrameRect));
+        LeaveControl(); // a move to the same point as before would send no event
+        MoveTo(Centre(Item(1)->TextRect));
         ASSERT_EQ(ws->HoverItem(), Item(1));
         ws->SetOnHoverChange(
             [](TObject *, TWordSwarmItem *) { throw Exception(QStringLiteral("handler failed")); });
