@@ -23,6 +23,11 @@ TControlScrollBar::TControlScrollBar(TScrollBox *control, TScrollBarKind kind)
                      [this](int value) { control_->barMoved(this, value); });
 }
 
+TControlScrollBar::~TControlScrollBar()
+{
+    delete bar_;
+}
+
 void TControlScrollBar::SetPosition(Integer value)
 {
     const Integer extent = kind_ == sbVertical ? control_->ClientHeight() : control_->ClientWidth();

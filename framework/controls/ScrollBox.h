@@ -21,6 +21,8 @@ class TControlScrollBar : public TPersistent
 {
 public:
     TControlScrollBar(TScrollBox *control, TScrollBarKind kind);
+    // Frees the bar widget (and with it the connection to this object).
+    ~TControlScrollBar() override;
 
     TScrollBarKind Kind() const { return kind_; }
     // 0 .. Range - visible extent; values outside are clamped.

@@ -296,7 +296,8 @@ private:
 };
 
 TMemo::TMemo(TComponent *AOwner)
-    : TWinControl(AOwner, new QPlainTextEdit), lines_(std::make_unique<TMemoStrings>(this))
+    : TWinControl(AOwner, new QPlainTextEdit), receiver_(std::make_unique<QObject>()),
+      lines_(std::make_unique<TMemoStrings>(this))
 {
     SetParentColor(false);
     SetBounds(0, 0, 185, 89);

@@ -14,17 +14,22 @@
 // - TComboBox raises OnChange for the user's choices and edits only;
 //   setting ItemIndex from code raises nothing.
 //
+// The widget's signals reach a wrapper through a receiver object that goes
+// first when the wrapper is freed, so that nothing the widget reports while
+// it is being deleted reaches a half-destroyed control.
+//
 // Sections: enumerations - TCustomEdit / TEdit - TMemo - TButton -
 // TCheckBox - TComboBox
 #include "framework/controls/WinControl.h"
 #include "framework/core/StringList.h"
+#include <QObject>
+#include <QPointer>
 
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QCheckBox;
 class QComboBox;
-class QObject;
 
 // ---------------------------------------------------------------- enumerations
 
@@ -39,6 +44,7 @@ class TCustomEdit : public TWinControl
 {
 public:
     explicit TCustomEdit(TComponent *AOwner);
+    ~TCustomEdit() override;
 
     bool ReadOnly() const;
     void SetReadOnly(bool value);
@@ -75,6 +81,7 @@ protected:
 
 private:
     void widgetTextChanged(const QString &text);
+    std::unique_ptr<QObject> receiver_; // the context of the widget's signals
     Integer maxLength_ = 0;
     TEditCharCase charCase_ = ecNormal;
     TAlignment alignment_ = taLeftJustify;
@@ -131,6 +138,7 @@ protected:
 private:
     friend class TMemoStrings;
     void widgetTextChanged();
+    std::unique_ptr<QObject> receiver_;
     std::unique_ptr<TMemoStrings> lines_;
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
@@ -145,6 +153,7 @@ class TButton : public TWinControl
 {
 public:
     explicit TButton(TComponent *AOwner);
+    ~TButton() override;
 
     // The default button of its form (Enter presses it).
     bool Default() const { return default_; }
@@ -161,6 +170,7 @@ protected:
     void CMFontChanged() override;
 
 private:
+    std::unique_ptr<QObject> receiver_;
     bool default_ = false;
     bool cancel_ = false;
 };
@@ -171,6 +181,7 @@ class TCheckBox : public TWinControl
 {
 public:
     explicit TCheckBox(TComponent *AOwner);
+    ~TCheckBox() override;
 
     bool Checked() const { return state_ == cbChecked; }
     // Raises OnClick when the state changes (not while loading).
@@ -194,6 +205,7 @@ protected:
 
 private:
     void widgetStateChanged(int qtState);
+    std::unique_ptr<QObject> receiver_;
     TCheckBoxState state_ = cbUnchecked;
     bool allowGrayed_ = false;
     TAlignment alignment_ = taRightJustify;
@@ -250,6 +262,7 @@ private:
     void syncText();
     void widgetActivated(int index);
     void widgetTextEdited(const QString &text);
+    std::unique_ptr<QObject> receiver_;
     std::unique_ptr<TComboBoxStrings> items_;
     TComboBoxStyle style_ = csDropDown;
     Integer dropDownCount_ = 16;
@@ -257,6 +270,6 @@ private:
     bool sorted_ = false;
     Integer pendingIndex_ = -2; // an ItemIndex read before the Items during loading
     bool syncing_ = false;
-    QObject *connectedEdit_ = nullptr; // the line edit whose edits raise OnChange
+    QPointer<QLineEdit> connectedEdit_; // the line edit whose edits raise OnChange
     TNotifyEvent onChange_, onSelect_;
 };
