@@ -310,8 +310,15 @@ TCollectionItem::TCollectionItem(TCollection *Collection) : collection_(Collecti
 
 TCollectionItem::~TCollectionItem()
 {
-    if (collection_ && inserted_)
-        collection_->RemoveItem(this);
+    // The change notice of the removal runs the owner's follow-up, whose event
+    // handlers may raise; a destructor must not pass that on, so an item freed
+    // directly swallows it (Delete removes the item first and reports it).
+    if (collection_ && inserted_) {
+        try {
+            collection_->RemoveItem(this);
+        } catch (...) {
+        }
+    }
 }
 
 Integer TCollectionItem::Index() const
@@ -409,7 +416,11 @@ void TCollection::Delete(Integer index)
 {
     TCollectionItem *item = GetItem(index);
     Notify(item, cnDeleting);
-    delete item;
+    // Taken out before it is freed, so that an error raised by the change
+    // notice reaches the caller instead of leaving a destructor; the item is
+    // freed in every case.
+    std::unique_ptr<TCollectionItem> owned(item);
+    RemoveItem(item);
 }
 
 void TCollection::Clear()
