@@ -142,7 +142,7 @@ inline std::string GenerateText(size_t bytes, uint64_t seed = DefaultSeed)
             } else if (r < 9) {
                 text += rng.Below(2) ? "'s" : "'t";
             } else if (r < 10) {
-                text.insert(text.size() - word.size(), "(");
+                text.insert(text.size() - word.size(), 1, '(');
                 text.push_back(')');
             }
             if (k + 1 < count && rng.Below(10) == 0)
@@ -201,10 +201,10 @@ inline std::vector<GeneratedCity> GenerateCities(size_t n, uint64_t seed = Defau
             name = prefixes[rng.Below(std::size(prefixes))];
         name += part();
         const uint64_t extra = rng.Below(10);
-        if (extra == 0)
-            name += " " + part();
-        else if (extra == 1)
-            name += "-" + part();
+        if (extra == 0 || extra == 1) {
+            name.push_back(extra == 0 ? ' ' : '-');
+            name += part();
+        }
         int64_t population = 0;
         if (rng.Below(200) != 0)
             population = std::llround(100.0 * std::pow(200000.0, rng.Unit()));

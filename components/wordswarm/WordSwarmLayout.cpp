@@ -23,6 +23,7 @@
 #include "framework/core/Arithmetic.h"
 #include "framework/core/SysUtils.h"
 #include <algorithm>
+#include <array>
 
 // ---------------------------------------------------------------- page rectangle and item layout
 
@@ -66,14 +67,47 @@ struct TItemsChangedDuringPass
 {
 };
 
+// The framework's rectangle helpers, inlined: the pass calls them several
+// times per item.
+inline void OffsetBy(TRect &r, Integer dx, Integer dy)
+{
+    r.Left += dx;
+    r.Right += dx;
+    r.Top += dy;
+    r.Bottom += dy;
+}
+
+inline void InflateBy(TRect &r, Integer dx, Integer dy)
+{
+    r.Left -= dx;
+    r.Top -= dy;
+    r.Right += dx;
+    r.Bottom += dy;
+}
+
+// Items are separate heap blocks in no particular address order (sorting
+// moves only their references), so a walk over many items waits on memory
+// for each one. Asking for the item a few places ahead keeps several loads
+// in flight.
+constexpr Integer PrefetchAhead = 16;
+
+inline void Prefetch(const std::vector<void *> &list, size_t k)
+{
+    if (k < list.size()) {
+        const char *p = static_cast<const char *>(list[k]);
+        for (size_t line = 0; line < sizeof(TWordSwarmItem); line += 64)
+            __builtin_prefetch(p + line, 1);
+    }
+}
+
 void Shift(TWordSwarmItem &it, Integer dx, Integer dy)
 {
-    OffsetRect(it.ItemRect, dx, dy);
-    OffsetRect(it.HoverItemRect, dx, dy);
-    OffsetRect(it.TextRect, dx, dy);
-    OffsetRect(it.HoverTextRect, dx, dy);
-    OffsetRect(it.FrameRect, dx, dy);
-    OffsetRect(it.HoverFrameRect, dx, dy);
+    OffsetBy(it.ItemRect, dx, dy);
+    OffsetBy(it.HoverItemRect, dx, dy);
+    OffsetBy(it.TextRect, dx, dy);
+    OffsetBy(it.HoverTextRect, dx, dy);
+    OffsetBy(it.FrameRect, dx, dy);
+    OffsetBy(it.HoverFrameRect, dx, dy);
 }
 
 // Limits the item to a right edge; text boxes shrink with their frames.
@@ -116,7 +150,13 @@ public:
 private:
     TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
     Integer count() const { return Integer(list.size()); }
-    Integer hoverSize(Integer fs) const { return hoverEnlarge ? Enlarge(fs) : fs; }
+    Integer hoverSize(Integer fs) const
+    {
+        if (!hoverEnlarge)
+            return fs;
+        const Integer k = fs - minFont;
+        return k >= 0 && k < enlargedCount ? enlarged[size_t(k)] : Enlarge(fs);
+    }
 
     void prepare();
     void loop();
@@ -163,6 +203,9 @@ private:
     Integer fitExtra = 0;   // what the frames add below an item's slot
     Integer maxDescent = 0; // m(maxFont).tmDescent
     Integer fixedCentre = 0;
+    // Enlarge(minFont + k), read once per size instead of once per item.
+    std::array<Integer, 256> enlarged{};
+    Integer enlargedCount = 0;
     TAlignment alignment = taCenter;
     bool remeasureAll = false, fixedMode = false, columns = false, rtl = false, hoverMeasure = false;
     bool hoverEnlarge = false, autoSize = false, autoShrink = false, shrinkDiacritic = false;
@@ -188,8 +231,10 @@ void TWordSwarmLayoutPass::prepare()
     c.visibleCount_ = 0;
     autoSize = c.AutoSize();
     const Integer startPage = autoSize ? 0 : -1;
-    for (void *p : list)
-        static_cast<TWordSwarmItem *>(p)->Page = startPage;
+    for (size_t k = 0; k < list.size(); ++k) {
+        Prefetch(list, k + PrefetchAhead);
+        static_cast<TWordSwarmItem *>(list[k])->Page = startPage;
+    }
 
     remeasureAll = c.ScanValueRange();
 
@@ -203,6 +248,11 @@ void TWordSwarmLayoutPass::prepare()
     }
     fontRange = maxFont - minFont;
     hoverEnlarge = c.hoverEnlarge_;
+    if (hoverEnlarge) {
+        enlargedCount = std::min<Integer>(fontRange + 1, Integer(enlarged.size()));
+        for (Integer k = 0; k < enlargedCount; ++k)
+            enlarged[size_t(k)] = Enlarge(minFont + k);
+    }
     bigFont = hoverSize(maxFont);
 
     if (c.state_.Contains(wssMetricsStale) || !fm.Covers(minFont, bigFont)) {
@@ -351,13 +401,13 @@ void TWordSwarmLayoutPass::frames(TWordSwarmItem &it, TRect fb, TRect hb, const 
         it.TextRect.Top += m.tmInternalLeading;
         fb.Top += m.tmInternalLeading;
     }
-    InflateRect(fb, 2 * IFM + s, IFM + s);
+    InflateBy(fb, 2 * IFM + s, IFM + s);
     it.FrameRect = fb;
     if (shrinkDiacritic) {
         it.HoverTextRect.Top += hm.tmInternalLeading;
         hb.Top += hm.tmInternalLeading;
     }
-    InflateRect(hb, 2 * HFM + s, HFM + s);
+    InflateBy(hb, 2 * HFM + s, HFM + s);
     it.HoverFrameRect = Bounding(fb, hb);
 }
 
@@ -371,15 +421,15 @@ void TWordSwarmLayoutPass::rightToLeft(TWordSwarmItem &it) const
     const Integer hoverShift = r - it.HoverFrameRect.Right;
     const Integer shift = r - it.FrameRect.Right;
     const Integer less = (it.TextHeight - it.FontSize) / 2 <= 1 ? 1 : 0;
-    OffsetRect(it.ItemRect, itemShift, 0);
-    OffsetRect(it.HoverItemRect, hoverItemShift, 0);
+    OffsetBy(it.ItemRect, itemShift, 0);
+    OffsetBy(it.HoverItemRect, hoverItemShift, 0);
     if (hoverShift != 0) {
-        OffsetRect(it.HoverTextRect, hoverShift, 0);
-        OffsetRect(it.HoverFrameRect, hoverShift - less, 0);
+        OffsetBy(it.HoverTextRect, hoverShift, 0);
+        OffsetBy(it.HoverFrameRect, hoverShift - less, 0);
     }
     if (shift != 0) {
-        OffsetRect(it.TextRect, shift, 0);
-        OffsetRect(it.FrameRect, shift - less, 0);
+        OffsetBy(it.TextRect, shift, 0);
+        OffsetBy(it.FrameRect, shift - less, 0);
     }
 }
 
@@ -574,9 +624,9 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         // The wider look defines the slot; the narrower one is centred in it.
         if (it.TextWidth < it.HoverTextWidth) {
             it.HoverItemRect.Right += it.HoverTextWidth - it.TextWidth;
-            OffsetRect(it.ItemRect, (it.HoverTextWidth - it.TextWidth) / 2, 0);
+            OffsetBy(it.ItemRect, (it.HoverTextWidth - it.TextWidth) / 2, 0);
         } else if (it.TextWidth > it.HoverTextWidth)
-            OffsetRect(it.HoverItemRect, (it.TextWidth - it.HoverTextWidth) / 2, 0);
+            OffsetBy(it.HoverItemRect, (it.TextWidth - it.HoverTextWidth) / 2, 0);
     }
     Integer tr = it.ItemRect.Right;
     Integer htr = it.HoverItemRect.Right;
@@ -728,6 +778,7 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
 void TWordSwarmLayoutPass::loop()
 {
     for (Integer i = 0; i < count();) {
+        Prefetch(list, size_t(i) + PrefetchAhead);
         TWordSwarmItem &it = item(i);
         if (!it.Visible()) {
             if (&it == c.hoverItem_) {

@@ -4,8 +4,12 @@
 
 Int64 Round(long double x)
 {
-    // nearbyintl honours the default rounding mode, which is to-nearest-even.
-    long double r = std::nearbyintl(x);
+    // rintl honours the default rounding mode, which is to-nearest-even. It
+    // gives what nearbyintl gives and only differs in raising the inexact
+    // flag, which nothing reads; nearbyintl saves and restores the floating
+    // point environment around it, which made scaling a value cost more than
+    // measuring its caption.
+    long double r = std::rintl(x);
     // Values outside the 64-bit range saturate (NaN gives 0) instead of
     // running into an undefined conversion.
     if (std::isnan(r))
