@@ -61,6 +61,9 @@ void TCustomWordSwarm::GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layou
 
 namespace {
 
+// Controls whose AutoSize resize is running (GUI thread only).
+std::vector<const TCustomWordSwarm *> autoSizing;
+
 // Thrown when an event handler changed the item list under the pass; the
 // pass then stops without touching the results any further.
 struct TItemsChangedDuringPass
@@ -182,6 +185,7 @@ private:
     }
     void afterLoop();
     void autoSizeControl();
+    void resize(Integer left, Integer top, Integer width, Integer height);
     bool autoScaleFont();
     void alignVertically();
     void finish(bool Repaint, bool restart);
@@ -809,6 +813,10 @@ void TWordSwarmLayoutPass::loop()
             retry = false;
         if (!retry)
             ++i;
+        else if (c.firstIndex_ == i)
+            // The item gives up the place it was given, and with it the start
+            // of the current page: the retry may put it on the next page.
+            c.firstIndex_ = -1;
     }
 }
 
@@ -831,10 +839,23 @@ void TWordSwarmLayoutPass::afterLoop()
 }
 
 // The control takes the height (or, with vertical fixed columns, the width)
-// of its content. SetBounds runs Resize, whose nested pass finds the size
-// right and changes nothing more.
+// of its content. SetBounds runs Resize, whose nested pass lays out at the new
+// size and does not resize again: with a column count the columns widen with
+// the control, so each new width would ask for a wider one without end.
+void TWordSwarmLayoutPass::resize(Integer left, Integer top, Integer width, Integer height)
+{
+    autoSizing.push_back(&c);
+    struct Pop
+    {
+        ~Pop() { autoSizing.pop_back(); }
+    } pop;
+    c.SetBounds(left, top, width, height);
+}
+
 void TWordSwarmLayoutPass::autoSizeControl()
 {
+    if (std::find(autoSizing.begin(), autoSizing.end(), &c) != autoSizing.end())
+        return;
     TPadding *pad = c.Padding();
     if (columns) {
         Integer right = 0;
@@ -848,7 +869,7 @@ void TWordSwarmLayoutPass::autoSizeControl()
         }
         const Integer width = right == 0 ? pad->Left() + pad->Right() + 128 : right + pad->Right();
         if (width != c.Width())
-            c.SetBounds(c.Left(), c.Top(), width, c.Height());
+            resize(c.Left(), c.Top(), width, c.Height());
     } else {
         Integer bottom = 0;
         for (Integer k = count() - 1; k >= 0; --k) {
@@ -861,7 +882,7 @@ void TWordSwarmLayoutPass::autoSizeControl()
         }
         const Integer height = bottom == 0 ? pad->Top() + pad->Bottom() + 64 : bottom + pad->Bottom();
         if (height != c.Height() && height > pad->Top() + pad->Bottom())
-            c.SetBounds(c.Left(), c.Top(), c.Width(), height);
+            resize(c.Left(), c.Top(), c.Width(), height);
     }
     // The nested pass ended its own bracket; this one is still running.
     c.state_.Include(wssLayingOut);

@@ -21,8 +21,12 @@ void TCustomWordSwarm::Paint()
     const bool fullRepaint = EqualRect(rect, ClientRect());
 
     // A double-buffered parent already keeps the picture from flickering, and
-    // a transparent control must draw over what its parent painted.
-    if (ParentDoubleBuffered() || Transparent()) {
+    // a transparent control must draw over what its parent painted. A control
+    // sized beyond any screen (AutoSize over a huge text, absurd bounds)
+    // paints straight away too: a bitmap of its whole client area could not
+    // be allocated, and the widget's backing store buffers the picture anyway.
+    constexpr Int64 MaxBufferPixels = Int64(4096) * 4096;
+    if (ParentDoubleBuffered() || Transparent() || Int64(ClientWidth()) * ClientHeight() > MaxBufferPixels) {
         PaintTo(target, rect, fullRepaint);
         return;
     }
