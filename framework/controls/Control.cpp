@@ -17,7 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QWheelEvent>
+#include <algorithm>
+#include <vector>
 
 // ---------------------------------------------------------------- helpers
 
@@ -350,10 +353,44 @@ private:
 
 TControlWidget::TControlWidget(QWidget *parent) : QWidget(parent) {}
 
+// The rectangles a paint event is delivered as. Qt keeps an update region as
+// horizontal bands, so two separate invalidated rectangles at different
+// heights come back cut into slices; slices of equal width that touch are
+// joined again. A few small rectangles are painted one by one, so that a
+// control repainting two distant items draws those two and nothing between
+// them; otherwise (many pieces, or pieces that cover most of their bounding
+// rectangle) the bounding rectangle is painted once.
+static std::vector<QRect> PaintRects(const QRegion &region)
+{
+    const QRect bounds = region.boundingRect();
+    if (region.rectCount() <= 1)
+        return {bounds};
+    std::vector<QRect> rects;
+    for (const QRect &r : region) {
+        auto joined = std::find_if(rects.begin(), rects.end(), [&r](const QRect &o) {
+            return o.left() == r.left() && o.right() == r.right() && o.bottom() + 1 == r.top();
+        });
+        if (joined != rects.end())
+            joined->setBottom(r.bottom());
+        else
+            rects.push_back(r);
+    }
+    constexpr size_t MaxSeparatePaints = 4;
+    qint64 area = 0;
+    for (const QRect &r : rects)
+        area += qint64(r.width()) * r.height();
+    if (rects.size() > MaxSeparatePaints || 2 * area > qint64(bounds.width()) * bounds.height())
+        return {bounds};
+    return rects;
+}
+
 void TControlWidget::paintEvent(QPaintEvent *event)
 {
-    if (Control)
-        Control->PaintWidget(FromQRect(event->rect()));
+    for (const QRect &r : PaintRects(event->region())) {
+        if (!Control)
+            break;
+        Control->PaintWidget(FromQRect(r));
+    }
 }
 
 TControl::TControl(TComponent *AOwner) : TControl(AOwner, new TControlWidget) {}

@@ -1,6 +1,8 @@
 // Painting of graphic controls: Paint gets the repainted area as ClipRect,
 // and the parent shows through wherever the control paints nothing.
 #include "ControlsTestSupport.h"
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -90,4 +92,44 @@ TEST_F(GraphicControlPaint, GraphicControlsStayBelowWindowedSiblings)
     EXPECT_EQ(form->Controls(1), win);
     graphic->BringToFront();
     EXPECT_EQ(form->Controls(0), graphic);
+}
+
+TEST_F(GraphicControlPaint, DistantInvalidationsPaintAsSeparateRects)
+{
+    auto *c = new Recorder(form);
+    c->SetParent(form);
+    c->SetBounds(0, 0, 300, 200);
+    ShowForm();
+    struct Case
+    {
+        const char *name;
+        std::vector<TRect> invalidated;
+        std::vector<TRect> painted;
+    };
+    const std::vector<Case> cases = {
+        // Two items in one row, of different heights: Qt's region cuts them
+        // into bands; the paint gets the two rectangles back.
+        {"one row",
+         {Rect(10, 40, 50, 60), Rect(200, 30, 260, 62)},
+         {Rect(10, 40, 50, 60), Rect(200, 30, 260, 62)}},
+        {"far apart",
+         {Rect(5, 5, 25, 15), Rect(250, 170, 290, 190)},
+         {Rect(5, 5, 25, 15), Rect(250, 170, 290, 190)}},
+        // Pieces that fill most of their bounding rectangle: one paint of it.
+        {"mostly covering", {Rect(0, 0, 100, 100), Rect(100, 10, 190, 100)}, {Rect(0, 0, 190, 100)}},
+    };
+    for (const Case &k : cases) {
+        c->clips.clear();
+        for (const TRect &r : k.invalidated)
+            c->InvalidateRect(r);
+        Drain();
+        std::vector<TRect> got = c->clips;
+        auto byPos = [](const TRect &a, const TRect &b) {
+            return std::tie(a.Top, a.Left) < std::tie(b.Top, b.Left);
+        };
+        std::sort(got.begin(), got.end(), byPos);
+        std::vector<TRect> want = k.painted;
+        std::sort(want.begin(), want.end(), byPos);
+        EXPECT_EQ(got, want) << k.name;
+    }
 }
