@@ -148,7 +148,8 @@ public:
 
     // One pass, the gate included. Restart tells the caller to run the pass
     // again (AutoScaleFont); the result is this pass's.
-    Integer Run(bool Repaint, bool &Restart);
+    // LastRun: the chain of AutoScaleFont re-runs ends with this pass.
+    Integer Run(bool Repaint, bool &Restart, bool LastRun = false);
 
 private:
     TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
@@ -186,7 +187,7 @@ private:
     void afterLoop();
     void autoSizeControl();
     void resize(Integer left, Integer top, Integer width, Integer height);
-    bool autoScaleFont();
+    bool autoScaleFont(bool MayRestart);
     void alignVertically();
     void finish(bool Repaint, bool restart);
     void checkItems(Integer i, const TWordSwarmItem &it) const
@@ -204,6 +205,8 @@ private:
     TRect P;
     Integer CS = 0, RS = 0, FCW = 0, IFM = 0, HFM = 0, s = 0, RH = 0;
     Integer minFont = 0, maxFont = 0, bigFont = 0, fontRange = 0;
+    // The largest size before AutoScaleFont scaling.
+    Integer unscaledMaxFont = 0;
     Integer fitExtra = 0;   // what the frames add below an item's slot
     Integer maxDescent = 0; // m(maxFont).tmDescent
     Integer fixedCentre = 0;
@@ -243,6 +246,7 @@ void TWordSwarmLayoutPass::prepare()
     remeasureAll = c.ScanValueRange();
 
     c.GetFontRange(minFont, maxFont);
+    unscaledMaxFont = maxFont;
     if (c.autoScaleFont_ && !autoSize && c.fixedColCount_ + c.fixedColWidth_ == 0) {
         const long double f = c.AutoScaleFactor < 0 ? -c.AutoScaleFactor : c.AutoScaleFactor;
         if (f != 1.0L) {
@@ -889,7 +893,8 @@ void TWordSwarmLayoutPass::autoSizeControl()
 }
 
 // The fitting step of AutoScaleFont; true when the pass must run again.
-bool TWordSwarmLayoutPass::autoScaleFont()
+// Without MayRestart the factor is left as it is when it would change.
+bool TWordSwarmLayoutPass::autoScaleFont(bool MayRestart)
 {
     long double &f = c.AutoScaleFactor;
     const Integer last = c.lastIndex_;
@@ -898,7 +903,15 @@ bool TWordSwarmLayoutPass::autoScaleFont()
         // The content ends above three quarters of the page: grow, unless
         // the last step was a shrink (then only allow growing again).
         if (f >= 0) {
-            f = (f < 0 ? -f : f) + 0.5L;
+            // Growing stops where the largest size would pass the size cap of
+            // MaxFontSize: a page many thousands of pixels high with a few
+            // items would otherwise grow the fonts step by step into sizes
+            // whose metrics alone take minutes to read.
+            // Sizes of 0 never grow at all.
+            const long double grown = f + 0.5L;
+            if (!MayRestart || unscaledMaxFont < 1 || Round(grown * unscaledMaxFont) > MaxTagFontSize)
+                return false;
+            f = grown;
             return true;
         }
         f = -f;
@@ -907,6 +920,8 @@ bool TWordSwarmLayoutPass::autoScaleFont()
     if (pageCounter > 1) {
         const long double g = (f < 0 ? -f : f) - 0.25L;
         if (g >= 1) {
+            if (!MayRestart)
+                return false;
             f = -g;
             return true;
         }
@@ -971,7 +986,7 @@ void TWordSwarmLayoutPass::finish(bool Repaint, bool restart)
         c.RepaintAll();
 }
 
-Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart)
+Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
 {
     Restart = false;
     if (!c.Parent() || c.items_->UpdateCount() > 0 || c.ComponentState().Contains(csLoading))
@@ -1003,7 +1018,7 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart)
         if (autoSize)
             autoSizeControl();
         else if (c.autoScaleFont_ && c.fixedColCount_ + c.fixedColWidth_ == 0)
-            Restart = autoScaleFont();
+            Restart = autoScaleFont(!LastRun);
         if (!autoSize && !Restart && c.verticalAlignment_ != taAlignTop)
             alignVertically();
 
@@ -1052,9 +1067,13 @@ Integer TCustomWordSwarm::UpdateLayout(bool Repaint)
     bool restart = false;
     const Integer result = TWordSwarmLayoutPass(*this).Run(Repaint, restart);
     // AutoScaleFont runs the pass again until the content fills one page;
-    // only the last pass of the chain raises events.
-    while (restart)
-        TWordSwarmLayoutPass(*this).Run(true, restart);
+    // only the last pass of the chain raises events. The chain is bounded:
+    // tiny fonts on a huge page would grow by half a point a pass for
+    // thousands of passes. Cut short, the factor stays where it is and the
+    // next pass goes on from there.
+    constexpr int MaxAutoScaleRuns = 100;
+    for (int runs = 0; restart; ++runs)
+        TWordSwarmLayoutPass(*this).Run(true, restart, runs + 1 >= MaxAutoScaleRuns);
     return result;
 }
 

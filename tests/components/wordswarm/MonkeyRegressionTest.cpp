@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +111,52 @@ TEST_F(MonkeyRegressionTest, FirstIndexForgetsAnItemRetriedOntoTheNextPage)
     EXPECT_EQ(ws->FirstIndex(), 1);
     EXPECT_EQ(ws->LastIndex(), 1);
     EXPECT_EQ(ws->DisplayedCount(), 1);
+}
+
+// AutoScaleFont grew the fonts by half the unscaled sizes per pass until the
+// content filled three quarters of the page: on a page 40,000 pixels high
+// with three items that was some hundred passes, each reading the metrics of
+// thousands of font sizes, minutes in all. Growth now stops at the size cap.
+TEST_F(MonkeyRegressionTest, AutoScaleFontStopsGrowingAtTheSizeCap)
+{
+    ws->Font()->SetSize(1);
+    ws->SetMaxFontSize(120);
+    ws->SetAutoScaleFont(true);
+    ws->SetBounds(0, 0, 440, 40000);
+    AddWords(3);
+    Integer largest = 0;
+    for (Integer i = 0; i < ws->Items()->Count(); ++i)
+        largest = std::max(largest, ws->Items()->Items(i)->FontSize);
+    EXPECT_GT(largest, 120) << "the fonts still grow";
+    EXPECT_LE(largest, MaxTagFontSize);
+    const long double factor = ws->AutoScaleFactor < 0 ? -ws->AutoScaleFactor : ws->AutoScaleFactor;
+    EXPECT_LE(factor * 120, MaxTagFontSize + 0.5L);
+    EXPECT_GT((factor + 0.5L) * 120, MaxTagFontSize) << "one more step would pass the cap";
+}
+
+// With a font size of 0 the scaled sizes stay 0 whatever the factor, so the
+// content never fills the page and the chain of re-runs never ended; tiny
+// sizes on a huge page grew for thousands of passes. Sizes of 0 do not grow,
+// and one call runs a bounded number of passes.
+TEST_F(MonkeyRegressionTest, AutoScaleFontChainEnds)
+{
+    ws->SetAutoScaleFont(true);
+    AddWords(5);
+    struct Case
+    {
+        Integer fontSize, maxFontSize, width, height;
+    };
+    for (const Case &k : {Case{0, 0, 3, 2000}, Case{1, 1, 3000, 40000}}) {
+        ws->Font()->SetSize(k.fontSize);
+        ws->SetMaxFontSize(k.maxFontSize);
+        ws->SetBounds(0, 0, k.width, k.height);
+        ws->AutoScaleFactor = 1.0L;
+        int shows = 0;
+        ws->SetOnShow([&shows](TObject *) { ++shows; });
+        ws->UpdateLayout(true);
+        EXPECT_EQ(shows, 1) << "one chain, ended by its last pass, for size " << k.fontSize;
+        ws->SetOnShow(nullptr);
+    }
 }
 
 } // namespace
