@@ -1,8 +1,8 @@
 // Filling the control from data:
 //   BM_LoadAllCities           LoadFromFile of the fullshow demo's 20,000-row
-//                              AllCities.csv with the demo's options, on a
-//                              control not yet placed on a form, so that the
-//                              load is timed without the layout pass after it
+//                              AllCities.csv with the demo's options into an
+//                              empty control not yet placed on a form, so that
+//                              the load is timed without the layout pass after it
 //   BM_LoadAllCitiesAndLayout  the same on a placed control: load and first layout
 //   BM_WordFrequency           the fullshow demo's word-frequency parse of a
 //                              10,000,000-byte generated text (letter runs,
@@ -42,8 +42,14 @@ void LoadAllCities(benchmark::State &state, bool Parented)
     }
     SwarmSetup s = MakeSwarm(Parented);
     SetAllCitiesOptions(*s.Swarm->LoadingOptions());
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Every load starts on an empty control, as the peer starts from
+        // nothing; freeing the previous load's tags is not timed.
+        state.PauseTiming();
+        s.Swarm->Items()->Clear();
+        state.ResumeTiming();
         s.Swarm->LoadFromFile(AllCitiesPath);
+    }
     state.counters["tags"] = s.Swarm->Items()->Count();
     state.SetBytesProcessed(state.iterations() * QFile(AllCitiesPath).size());
 }

@@ -5,6 +5,7 @@
 #include "components/wordswarm/WordSwarmItems.h"
 #include "components/wordswarm/WordSwarmControl.h"
 #include "components/wordswarm/WordSwarmSort.h"
+#include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
 #include <algorithm>
 
@@ -346,12 +347,24 @@ void TWordSwarmItems::Sort()
     };
     TTagCompareEvent userCompare = control_->OnCompareItems();
     TCustomWordSwarm *control = control_;
+    // By caption, each caption's sort key is made once and moves with its
+    // item, so that most comparisons read no caption.
+    std::vector<TTextSortKey> keys;
+    if (!userCompare) {
+        keys.resize(list.size());
+        for (size_t k = 0; k < list.size(); ++k)
+            keys[k] = AnsiTextSortKey(static_cast<TWordSwarmItem *>(list[k])->Caption());
+    }
     auto compare = [&](Integer a, Integer b) -> Integer {
         if (userCompare)
             return userCompare(control, at(a), at(b));
-        return AnsiCompareText(at(a)->Caption(), at(b)->Caption());
+        const TWordSwarmItem *x = at(a), *y = at(b);
+        return AnsiCompareTextKeyed(keys[static_cast<size_t>(a)], x->Caption(), keys[static_cast<size_t>(b)],
+                                    y->Caption());
     };
     auto exchange = [&](Integer i, Integer j) {
+        if (!keys.empty())
+            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
         if (SpeedSortList) {
             std::swap(SpeedSortList->List()[static_cast<size_t>(i)],
                       SpeedSortList->List()[static_cast<size_t>(j)]);

@@ -5,9 +5,11 @@
 #include "components/wordswarm/WordSwarmLoading.h"
 #include "components/wordswarm/WordSwarmControl.h"
 #include "components/wordswarm/WordSwarmSort.h"
+#include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
 #include <deque>
 #include <limits>
+#include <vector>
 
 // ---------------------------------------------------------------- row format
 
@@ -180,13 +182,21 @@ void SortRecords(TWordSwarmRecords &Records, TRecordOrder Order)
             },
             exchange);
     } else {
+        // Each caption's sort key is made once and travels with its record,
+        // so that most comparisons read no caption.
+        std::vector<TTextSortKey> keys(Records.size());
+        for (size_t k = 0; k < Records.size(); ++k)
+            keys[k] = AnsiTextSortKey(Records[k]->Caption);
         QuickSortScheme(
             0, last,
-            [&Records](Integer a, Integer b) -> Integer {
-                return AnsiCompareText(Records[static_cast<size_t>(a)]->Caption,
-                                       Records[static_cast<size_t>(b)]->Caption);
+            [&Records, &keys](Integer a, Integer b) -> Integer {
+                const size_t i = static_cast<size_t>(a), j = static_cast<size_t>(b);
+                return AnsiCompareTextKeyed(keys[i], Records[i]->Caption, keys[j], Records[j]->Caption);
             },
-            exchange);
+            [&Records, &keys](Integer i, Integer j) {
+                std::swap(Records[static_cast<size_t>(i)], Records[static_cast<size_t>(j)]);
+                std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
+            });
     }
 }
 
@@ -276,9 +286,11 @@ void TCustomWordSwarm::LoadFromStrings(TStrings &List)
             const bool lower = o.LowerCase();
             for (TWordSwarmRecord *rec : records) {
                 TWordSwarmItem *item = items_->Add();
+                // The record is done with: its caption moves into the item
+                // instead of being shared and released again.
+                String caption = std::move(rec->Caption);
                 item->AssignRecord(*rec, false);
-                if (lower)
-                    item->caption_ = AnsiLowerCase(rec->Caption);
+                item->caption_ = lower ? AnsiLowerCase(caption) : std::move(caption);
             }
         }
     } catch (...) {

@@ -9,6 +9,7 @@
 // every pair of two characters; when the locale tailors ASCII (contractions
 // such as Danish "aa") the check fails and every comparison goes to the
 // collator.
+#include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
 #include <QCollator>
 #include <QLocale>
@@ -196,6 +197,28 @@ Integer AnsiCompareText(const String &a, const String &b)
             return r;
     }
     return sign(c.ci.compare(a, b));
+}
+
+TTextSortKey AnsiTextSortKey(const String &s)
+{
+    TTextSortKey key;
+    const Collation &c = collation();
+    if (!c.fast)
+        return key;
+    key.Valid = true;
+    const char16_t *p = reinterpret_cast<const char16_t *>(s.utf16());
+    const qsizetype n = s.size();
+    key.Length = static_cast<uint8_t>(std::min<qsizetype>(n, 9));
+    qsizetype i = 0;
+    for (; i < n && i < 9; ++i) {
+        const int r = c.rankOf(p[i]);
+        if (r == 0)
+            break;
+        if (i < 8)
+            key.Prefix |= uint64_t(r) << (8 * (7 - i));
+    }
+    key.Ranked = static_cast<uint8_t>(i);
+    return key;
 }
 
 Integer AnsiCompareStr(const String &a, const String &b)

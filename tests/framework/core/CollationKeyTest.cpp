@@ -1,0 +1,89 @@
+// The keyed comparison must give exactly what AnsiCompareText gives, for
+// every pair: the sorts that use it would otherwise order differently.
+#include "framework/core/CollationKey.h"
+#include "support/TestSupport.h"
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+Integer Keyed(const QString &a, const QString &b)
+{
+    return AnsiCompareTextKeyed(AnsiTextSortKey(a), a, AnsiTextSortKey(b), b);
+}
+
+TEST(CollationKeyTest, EdgeCasesAgreeWithTheCollation)
+{
+    const QString cases[] = {
+        QString(),
+        QStringLiteral("a"),
+        QStringLiteral("A"),
+        QStringLiteral("ab"),
+        QStringLiteral("aB"),
+        QStringLiteral("abc"),
+        QStringLiteral("abd"),
+        QStringLiteral("abcd"),
+        QStringLiteral("abcdefgh"),
+        QStringLiteral("ABCDEFGH"),
+        QStringLiteral("abcdefghi"),
+        QStringLiteral("abcdefgha"),
+        QStringLiteral("abcdefgz"),
+        QStringLiteral("a b"),
+        QStringLiteral("a-b"),
+        QStringLiteral("ab-"),
+        QStringLiteral("a'b"),
+        QStringLiteral("a1"),
+        QStringLiteral("a\u00e9"),
+        QStringLiteral("ae"),
+        QStringLiteral("af"),
+        QStringLiteral("a\u0301"),
+        QStringLiteral("e\u0301"),
+        QStringLiteral("\u00e9"),
+        QStringLiteral("e"),
+        QStringLiteral("a\u200b"),
+        QStringLiteral("a\u200bb"),
+        QStringLiteral("\u00dfa"),
+        QStringLiteral("ssa"),
+        QStringLiteral("a\tb"),
+        QStringLiteral("a\u0001"),
+        QStringLiteral("\U0001F600a"),
+        QStringLiteral("abcdefg\u00e9"),
+        QStringLiteral("abcdefgh\u00e9"),
+        QStringLiteral("abcdefghi\u0301"),
+        QStringLiteral("S\u00e3o Paulo"),
+        QStringLiteral("Sao Paulo"),
+        QStringLiteral("Saint-\u00c9tienne"),
+    };
+    for (const QString &a : cases)
+        for (const QString &b : cases)
+            EXPECT_EQ(Keyed(a, b), AnsiCompareText(a, b)) << a.toStdString() << " / " << b.toStdString();
+}
+
+TEST(CollationKeyTest, RandomPairsAgreeWithTheCollation)
+{
+    // Few letters make long common starts; the rest are the characters the
+    // keys must hand over to the collator.
+    const char16_t alphabet[] = {u'a', u'b', u'B', u'c', u'z',  u'Z',   u' ', u'-', u'\'', u'1',
+                                 u'.', 0xE9, 0xC9, 0xDF, 0x301, 0x200B, 0x1,  0x7F, 0x131, 0x2C};
+    std::mt19937 rng(20261216);
+    auto make = [&] {
+        QString s;
+        const int n = int(rng() % 12);
+        for (int i = 0; i < n; ++i) {
+            // Mostly plain letters, now and then anything of the alphabet.
+            const size_t k = rng() % 4 == 0 ? rng() % std::size(alphabet) : rng() % 4;
+            s.append(QChar(alphabet[k]));
+        }
+        return s;
+    };
+    std::vector<QString> strings;
+    for (int i = 0; i < 600; ++i)
+        strings.push_back(make());
+    for (size_t i = 0; i < strings.size(); ++i)
+        for (size_t j = 0; j < strings.size(); j += 7)
+            ASSERT_EQ(Keyed(strings[i], strings[j]), AnsiCompareText(strings[i], strings[j]))
+                << strings[i].toStdString() << " / " << strings[j].toStdString();
+}
+
+} // namespace
