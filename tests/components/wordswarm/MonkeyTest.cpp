@@ -519,7 +519,9 @@ private:
     {
         const int w = std::clamp(ws_->Width(), 0, 600) + 40;
         const int h = std::clamp(ws_->Height(), 0, 600) + 40;
-        return QPoint(int(a % uint32_t(w)) - 20, int(b % uint32_t(h)) - 20);
+        const QPoint p(int(a % uint32_t(w)) - 20, int(b % uint32_t(h)) - 20);
+        // QTest takes the point (0, 0) for "the middle of the widget".
+        return p.isNull() ? QPoint(0, 1) : p;
     }
     bool OnControl(const QPoint &p) const
     {
@@ -1007,7 +1009,19 @@ private:
             return;
         if (hover && hover == before && PtInRect(hover->HoverFrameRect, Point(p.x(), p.y())))
             return;
-        Fail("hover", "the hover item is not the item under the pointer");
+        auto describe = [this](const TWordSwarmItem *it) {
+            std::ostringstream out;
+            if (!it)
+                return std::string("none");
+            const TRect &r = it->HoverFrameRect;
+            out << "#" << it->Index() << " page " << it->Page << " frame " << r.Left << "," << r.Top << ","
+                << r.Right << "," << r.Bottom;
+            return out.str();
+        };
+        Fail("hover", "the hover item is not the item under the pointer at " + std::to_string(p.x()) + "," +
+                          std::to_string(p.y()) + ": hover " + describe(hover) + ", under " + describe(under) +
+                          ", before " + describe(before) + "; ColSpacing " + std::to_string(ws_->ColSpacing()) +
+                          (ws_->HoverColSpace() ? " with" : " without") + " hover column space");
     }
 
     void Check(const Op &op)
