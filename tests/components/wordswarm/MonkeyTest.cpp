@@ -1019,9 +1019,10 @@ private:
             return out.str();
         };
         Fail("hover", "the hover item is not the item under the pointer at " + std::to_string(p.x()) + "," +
-                          std::to_string(p.y()) + ": hover " + describe(hover) + ", under " + describe(under) +
-                          ", before " + describe(before) + "; ColSpacing " + std::to_string(ws_->ColSpacing()) +
-                          (ws_->HoverColSpace() ? " with" : " without") + " hover column space");
+                          std::to_string(p.y()) + ": hover " + describe(hover) + ", under " +
+                          describe(under) + ", before " + describe(before) + "; ColSpacing " +
+                          std::to_string(ws_->ColSpacing()) + (ws_->HoverColSpace() ? " with" : " without") +
+                          " hover column space");
     }
 
     void Check(const Op &op)
