@@ -24,22 +24,28 @@
 #include "framework/core/SysUtils.h"
 #include <algorithm>
 #include <array>
+#include <limits>
 
 // ---------------------------------------------------------------- page rectangle and item layout
 
 void TCustomWordSwarm::GetPageRect(TRect &Rect)
 {
+    // Absurd paddings and spacings saturate instead of wrapping around.
+    auto sat = [](Int64 v) {
+        return Integer(
+            std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
+    };
     Rect = ClientRect();
-    Rect.Left += padding_.Left();
-    Rect.Top += padding_.Top();
-    Rect.Right -= padding_.Right();
-    Rect.Bottom -= padding_.Bottom();
+    Rect.Left = sat(Int64(Rect.Left) + padding_.Left());
+    Rect.Top = sat(Int64(Rect.Top) + padding_.Top());
+    Rect.Right = sat(Int64(Rect.Right) - padding_.Right());
+    Rect.Bottom = sat(Int64(Rect.Bottom) - padding_.Bottom());
     if (hoverColSpace_ && colSpacing_ >= 1) {
         const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
         if (alignment_ == taRightJustify || (alignment_ == taCenter && rtl))
-            Rect.Left += colSpacing_;
+            Rect.Left = sat(Int64(Rect.Left) + colSpacing_);
         else
-            Rect.Right -= colSpacing_;
+            Rect.Right = sat(Int64(Rect.Right) - colSpacing_);
     }
 }
 
@@ -86,6 +92,20 @@ inline void InflateBy(TRect &r, Integer dx, Integer dy)
     r.Top -= dy;
     r.Right += dx;
     r.Bottom += dy;
+}
+
+// Coordinates stay within 32 bits whatever the settings. Every length the
+// flow adds (spacings, frame margins, column width, text extents, a
+// positioning handler's offsets, the page rectangle) is taken at most
+// FarExtent, which is Qt's own limit for the size of a widget, and the pen
+// position is kept within FarCoord before each item, so that the few sums
+// one item needs cannot overflow. Nothing on a screen comes near either.
+constexpr Integer FarExtent = 1 << 24;
+constexpr Integer FarCoord = 1 << 26;
+
+inline Integer Far(Int64 v, Integer limit = FarExtent)
+{
+    return Integer(std::clamp<Int64>(v, -limit, limit));
 }
 
 // Items are separate heap blocks in no particular address order (sorting
@@ -247,7 +267,7 @@ void TWordSwarmLayoutPass::prepare()
 
     c.GetFontRange(minFont, maxFont);
     unscaledMaxFont = maxFont;
-    if (c.autoScaleFont_ && !autoSize && c.fixedColCount_ + c.fixedColWidth_ == 0) {
+    if (c.autoScaleFont_ && !autoSize && Int64(c.fixedColCount_) + c.fixedColWidth_ == 0) {
         const long double f = c.AutoScaleFactor < 0 ? -c.AutoScaleFactor : c.AutoScaleFactor;
         if (f != 1.0L) {
             minFont = Integer(Round(f * minFont));
@@ -274,19 +294,20 @@ void TWordSwarmLayoutPass::prepare()
     // Rows must not overlap completely; the property keeps the raised value.
     if (mMax.tmHeight + c.rowSpacing_ < 0)
         c.rowSpacing_ = 1 - mMax.tmHeight;
-    RS = c.rowSpacing_;
-    CS = c.colSpacing_;
+    RS = Far(c.rowSpacing_);
+    CS = Far(c.colSpacing_);
     shrinkDiacritic = c.shrinkDiacritic_;
     framesShown = c.FramesInUse();
     s = framesShown ? 1 : 0;
-    IFM = c.ItemFrame()->FrameMargin();
-    HFM = c.HoverFrame()->FrameMargin();
+    IFM = Far(c.ItemFrame()->FrameMargin());
+    HFM = Far(c.HoverFrame()->FrameMargin());
     RH = std::max(mBig.tmHeight + RS - (shrinkDiacritic ? mBig.tmInternalLeading : 0), 0) +
          2 * std::max(IFM, HFM) + 2 * s;
     fitExtra = s + (IFM < HFM ? 2 * HFM - IFM : IFM);
 
     alignment = c.alignment_;
     c.GetPageRect(P);
+    P = {Far(P.Left), Far(P.Top), Far(P.Right), Far(P.Bottom)};
     if (framesShown && alignment == taCenter)
         P.Right -= 2;
 
@@ -300,13 +321,13 @@ void TWordSwarmLayoutPass::prepare()
 
     if (c.fixedColCount_ > 0) {
         const Integer n = c.fixedColCount_;
-        const Integer w = std::max<Integer>((P.Right - P.Left - CS * (n - 1)) / n, 1);
+        const Integer w = Integer(std::max<Int64>((Int64(P.Right) - P.Left - Int64(CS) * (n - 1)) / n, 1));
         if (w != c.fixedColWidth_) {
             c.fixedColWidth_ = w;
             remeasureAll = true;
         }
     }
-    FCW = c.fixedColWidth_;
+    FCW = Far(c.fixedColWidth_);
     fixedMode = FCW >= 1;
     columns = fixedMode && c.direction_ == wsdVertical;
     fullFrame = c.fixedColFullFrame_;
@@ -347,8 +368,8 @@ void TWordSwarmLayoutPass::measure(TWordSwarmItem &it)
     const Integer fs = it.FontSize;
     if (measuredExtent) {
         const TSize e = fm.TextExtent(it.Caption(), fs);
-        it.TextWidth = e.cx;
-        it.TextHeight = e.cy;
+        it.TextWidth = Far(e.cx);
+        it.TextHeight = Far(e.cy);
     } else {
         it.TextWidth = FCW;
         it.TextHeight = fm.Get(fs).tmHeight;
@@ -357,8 +378,8 @@ void TWordSwarmLayoutPass::measure(TWordSwarmItem &it)
         const Integer hfs = hoverSize(fs);
         if (measuredExtent) {
             const TSize e = fm.HoverTextExtent(it.Caption(), hfs);
-            it.HoverTextWidth = e.cx;
-            it.HoverTextHeight = e.cy;
+            it.HoverTextWidth = Far(e.cx);
+            it.HoverTextHeight = Far(e.cy);
         } else {
             it.HoverTextWidth = it.TextWidth;
             it.HoverTextHeight = fm.Get(hfs).tmHeight;
@@ -381,8 +402,8 @@ TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, TWordSwarmItem &i
     Integer ny = y;
     onPositioning(&c, &it, it.TextWidth, it.TextHeight, P, nx, ny, kind);
     checkItems(i, it);
-    dx = nx - x;
-    dy = ny - y;
+    dx = Far(Int64(nx) - x);
+    dy = Far(Int64(ny) - y);
     return kind;
 }
 
@@ -787,6 +808,8 @@ void TWordSwarmLayoutPass::loop()
 {
     for (Integer i = 0; i < count();) {
         Prefetch(list, size_t(i) + PrefetchAhead);
+        x = Far(x, FarCoord);
+        y = Far(y, FarCoord);
         TWordSwarmItem &it = item(i);
         if (!it.Visible()) {
             if (&it == c.hoverItem_) {
@@ -871,7 +894,8 @@ void TWordSwarmLayoutPass::autoSizeControl()
                 break;
             right = std::max(right, it.HoverFrameRect.Right);
         }
-        const Integer width = right == 0 ? pad->Left() + pad->Right() + 128 : right + pad->Right();
+        const Integer width =
+            Far(right == 0 ? Int64(pad->Left()) + pad->Right() + 128 : Int64(right) + pad->Right(), FarCoord);
         if (width != c.Width())
             resize(c.Left(), c.Top(), width, c.Height());
     } else {
@@ -884,8 +908,9 @@ void TWordSwarmLayoutPass::autoSizeControl()
                 break;
             bottom = std::max(bottom, it.HoverFrameRect.Bottom);
         }
-        const Integer height = bottom == 0 ? pad->Top() + pad->Bottom() + 64 : bottom + pad->Bottom();
-        if (height != c.Height() && height > pad->Top() + pad->Bottom())
+        const Integer height = Far(
+            bottom == 0 ? Int64(pad->Top()) + pad->Bottom() + 64 : Int64(bottom) + pad->Bottom(), FarCoord);
+        if (height != c.Height() && height > Int64(pad->Top()) + pad->Bottom())
             resize(c.Left(), c.Top(), c.Width(), height);
     }
     // The nested pass ended its own bracket; this one is still running.
@@ -1017,7 +1042,7 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
 
         if (autoSize)
             autoSizeControl();
-        else if (c.autoScaleFont_ && c.fixedColCount_ + c.fixedColWidth_ == 0)
+        else if (c.autoScaleFont_ && Int64(c.fixedColCount_) + c.fixedColWidth_ == 0)
             Restart = autoScaleFont(!LastRun);
         if (!autoSize && !Restart && c.verticalAlignment_ != taAlignTop)
             alignVertically();

@@ -8,8 +8,11 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,71 @@ TEST_F(MonkeyRegressionTest, AutoScaleFontChainEnds)
         ws->UpdateLayout(true);
         EXPECT_EQ(shows, 1) << "one chain, ended by its last pass, for size " << k.fontSize;
         ws->SetOnShow(nullptr);
+    }
+}
+
+// Lengths near the ends of the integer range made the flow's sums wrap
+// around (the sanitizers stop on it): a column count with AutoSize widened
+// the control pass after pass until the pen position overflowed, and a
+// spacing, padding, margin or handler offset of that size did the same at
+// once. Every case lays out without a wrapped coordinate.
+TEST_F(MonkeyRegressionTest, AbsurdLengthsDoNotWrapCoordinates)
+{
+    constexpr Integer Max = std::numeric_limits<Integer>::max();
+    constexpr Integer Min = std::numeric_limits<Integer>::min();
+    struct Case
+    {
+        const char *name;
+        std::function<void(TWordSwarm &)> set;
+    };
+    const std::vector<Case> cases = {
+        {"ColSpacing", [](TWordSwarm &w) { w.SetColSpacing(Max); }},
+        {"RowSpacing high", [](TWordSwarm &w) { w.SetRowSpacing(Max); }},
+        {"RowSpacing low", [](TWordSwarm &w) { w.SetRowSpacing(Min); }},
+        {"FixedColWidth", [](TWordSwarm &w) { w.SetFixedColWidth(Max); }},
+        {"FixedColCount", [](TWordSwarm &w) { w.SetFixedColCount(Max); }},
+        {"FrameMargin", [](TWordSwarm &w) { w.ItemFrame()->SetFrameMargin(Max); }},
+        {"Padding",
+         [](TWordSwarm &w) {
+             TPadding pad;
+             pad.SetLeft(Min);
+             pad.SetRight(Max);
+             pad.SetTop(Max);
+             pad.SetBottom(Min);
+             w.SetPadding(&pad);
+         }},
+        {"handler offsets",
+         [](TWordSwarm &w) {
+             w.SetOnTagPositioning([](TObject *, TWordSwarmItem *, Integer, Integer, const TRect &,
+                                      Integer &x, Integer &y, TTagItemBreakKind &) {
+                 x = Max;
+                 y = Min;
+             });
+         }},
+        {"columns growing the control",
+         [](TWordSwarm &w) {
+             w.SetDirection(wsdVertical);
+             w.SetFixedColCount(1);
+             w.SetColSpacing(1000);
+         }},
+    };
+    for (const Case &k : cases) {
+        for (bool autoSize : {false, true}) {
+            SetUp();
+            AddWords(40);
+            ws->SetAutoSize(autoSize);
+            k.set(*ws);
+            for (int pass = 0; pass < 40; ++pass)
+                ws->UpdateLayout(true);
+            for (Integer i = 0; i < ws->Items()->Count(); ++i) {
+                const TRect &r = ws->Items()->Items(i)->HoverFrameRect;
+                const Integer far = 1 << 28;
+                ASSERT_TRUE(r.Left > -far && r.Right < far && r.Top > -far && r.Bottom < far)
+                    << k.name << (autoSize ? " with AutoSize" : "") << ": item " << i << " at " << r.Left
+                    << "," << r.Top << "," << r.Right << "," << r.Bottom;
+            }
+            TearDown();
+        }
     }
 }
 
