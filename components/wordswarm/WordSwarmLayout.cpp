@@ -292,7 +292,7 @@ void TWordSwarmLayoutPass::prepare()
     maxDescent = mMax.tmDescent;
 
     // Rows must not overlap completely; the property keeps the raised value.
-    if (mMax.tmHeight + c.rowSpacing_ < 0)
+    if (Int64(mMax.tmHeight) + c.rowSpacing_ < 0)
         c.rowSpacing_ = 1 - mMax.tmHeight;
     RS = Far(c.rowSpacing_);
     CS = Far(c.colSpacing_);
