@@ -60,8 +60,19 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
     const Integer glow = std::clamp(options.GlowSize, 0, 64);
     if (glow > 0 && !text.isEmpty() && rect.Width() > 0 && rect.Height() > 0) {
         const int m = glow + 1;
-        const int w = rect.Width() + 2 * m, h = rect.Height() + 2 * m;
-        QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+        // The halo is made only where it can show: the text's rectangle and
+        // its glow margin, cut to the area being painted (widened by the
+        // margin, as glow from just outside reaches in). A caption far wider
+        // than the screen would otherwise blur millions of unseen pixels.
+        TRect full = rect;
+        InflateRect(full, m, m);
+        TRect area;
+        TRect visible = canvas->ClipRect();
+        InflateRect(visible, m, m);
+        if (!IntersectRect(area, full, visible))
+            area = TRect{};
+        const int w = area.Width(), h = area.Height();
+        QImage mask = w > 0 && h > 0 ? QImage(w, h, QImage::Format_ARGB32_Premultiplied) : QImage();
         if (!mask.isNull()) {
             mask.fill(Qt::transparent);
             {
@@ -69,7 +80,7 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
                 mp.setRenderHint(QPainter::TextAntialiasing, true);
                 TTextRenderStyle black;
                 black.TextColor = Qt::black;
-                TRect inner = Bounds(m, m, rect.Width(), rect.Height());
+                TRect inner = Bounds(rect.Left - area.Left, rect.Top - area.Top, rect.Width(), rect.Height());
                 RenderText(&mp, engine, black, text, inner, flags | DT_NOCLIP);
             }
             std::vector<int> alpha(size_t(w) * h);
@@ -93,7 +104,7 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
             p->save();
             if (!(flags & DT_NOCLIP))
                 p->setClipRect(ToQRect(rect), Qt::IntersectClip);
-            p->drawImage(rect.Left - m, rect.Top - m, halo);
+            p->drawImage(area.Left, area.Top, halo);
             p->restore();
         }
     }

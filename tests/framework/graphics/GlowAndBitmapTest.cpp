@@ -62,6 +62,43 @@ TEST(GlowText, HaloOfGlowSizeAroundTheText)
     EXPECT_GT(dark, 0);
 }
 
+// The halo is made only for the part of the text rectangle that can show:
+// a rectangle reaching millions of pixels past the bitmap, or starting far
+// before it, gives the same pixels as one that ends at the bitmap's edge.
+TEST(GlowText, HaloOfAHugeRectangleMatchesItsVisiblePart)
+{
+    auto draw = [](const TRect &textRect) {
+        auto b = WhiteBitmap(120, 60);
+        TCanvas *c = b->Canvas();
+        c->Brush()->SetColor(kGray);
+        c->FillRect(Rect(0, 0, 120, 60));
+        c->Font()->SetName(QStringLiteral("DejaVu Sans"));
+        c->Font()->SetSize(14);
+        c->Font()->SetColor(clBlack);
+        c->Brush()->SetStyle(bsClear);
+        TRect r = textRect;
+        TGlowTextOptions options;
+        options.GlowSize = 6;
+        DrawGlowText(c, QStringLiteral("Glow"), r, DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOCLIP, options);
+        return b;
+    };
+    const auto small = draw(Rect(30, 20, 120, 45));
+    const auto huge = draw(Rect(30, 20, 30 + 20000000, 45));
+    const auto rightAligned = draw(Rect(-20000000, 20, 90, 45));
+    int glowPixels = 0;
+    for (Integer y = 0; y < 60; ++y)
+        for (Integer x = 0; x < 120; ++x) {
+            ASSERT_EQ(small->Canvas()->Pixels(x, y), huge->Canvas()->Pixels(x, y)) << x << "," << y;
+            glowPixels += Lighter(small->Canvas()->Pixels(x, y)) ? 1 : 0;
+        }
+    EXPECT_GT(glowPixels, 50) << "the halo is drawn";
+    int drawn = 0;
+    for (Integer y = 0; y < 60; ++y)
+        for (Integer x = 0; x < 120; ++x)
+            drawn += rightAligned->Canvas()->Pixels(x, y) != kGray ? 1 : 0;
+    EXPECT_EQ(drawn, 0) << "left-aligned text far to the left leaves the bitmap alone";
+}
+
 TEST(GlowText, CalcRectMeasuresLikeDrawText)
 {
     auto b = WhiteBitmap(10, 10);
