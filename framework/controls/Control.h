@@ -383,6 +383,7 @@ protected:
 private:
     friend class TControlBridge;
     friend class TControlWidget;
+    friend class TFormWidget;
     friend class TWinControl;
     void initControl();
     void handleHint(const TPoint &clientPos);
