@@ -10,7 +10,8 @@
 namespace {
 constexpr TColor kGray = 0x808080;
 
-std::unique_ptr<TBitmap> GrayWithGlowText(Integer glow, TRect &textRect)
+// "Glow" in black 14-point text with a halo, on a gray 120 x 60 bitmap.
+std::unique_ptr<TBitmap> GrayWithGlowText(Integer glow, TRect r, Cardinal horizontal)
 {
     auto b = WhiteBitmap(120, 60);
     TCanvas *c = b->Canvas();
@@ -20,12 +21,16 @@ std::unique_ptr<TBitmap> GrayWithGlowText(Integer glow, TRect &textRect)
     c->Font()->SetSize(14);
     c->Font()->SetColor(clBlack);
     c->Brush()->SetStyle(bsClear);
-    textRect = Rect(30, 20, 90, 45);
-    TRect r = textRect;
     TGlowTextOptions options;
     options.GlowSize = glow;
-    DrawGlowText(c, QStringLiteral("Glow"), r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP, options);
+    DrawGlowText(c, QStringLiteral("Glow"), r, DT_SINGLELINE | horizontal | DT_VCENTER | DT_NOCLIP, options);
     return b;
+}
+
+std::unique_ptr<TBitmap> GrayWithGlowText(Integer glow, TRect &textRect)
+{
+    textRect = Rect(30, 20, 90, 45);
+    return GrayWithGlowText(glow, textRect, DT_CENTER);
 }
 
 bool Lighter(TColor c)
@@ -67,21 +72,7 @@ TEST(GlowText, HaloOfGlowSizeAroundTheText)
 // before it, gives the same pixels as one that ends at the bitmap's edge.
 TEST(GlowText, HaloOfAHugeRectangleMatchesItsVisiblePart)
 {
-    auto draw = [](const TRect &textRect) {
-        auto b = WhiteBitmap(120, 60);
-        TCanvas *c = b->Canvas();
-        c->Brush()->SetColor(kGray);
-        c->FillRect(Rect(0, 0, 120, 60));
-        c->Font()->SetName(QStringLiteral("DejaVu Sans"));
-        c->Font()->SetSize(14);
-        c->Font()->SetColor(clBlack);
-        c->Brush()->SetStyle(bsClear);
-        TRect r = textRect;
-        TGlowTextOptions options;
-        options.GlowSize = 6;
-        DrawGlowText(c, QStringLiteral("Glow"), r, DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOCLIP, options);
-        return b;
-    };
+    auto draw = [](const TRect &textRect) { return GrayWithGlowText(6, textRect, DT_LEFT); };
     const auto small = draw(Rect(30, 20, 120, 45));
     const auto huge = draw(Rect(30, 20, 30 + 20000000, 45));
     const auto rightAligned = draw(Rect(-20000000, 20, 90, 45));
