@@ -210,7 +210,6 @@ private:
     bool allowGrayed_ = false;
     TAlignment alignment_ = taRightJustify;
     bool wordWrap_ = false;
-    bool settingState_ = false;
 };
 
 // ---------------------------------------------------------------- TComboBox
