@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Builds (Release) and starts the main program, fullshow (the advanced demo
-# of the tag cloud control). Without a display it renders the main window to
-# a PNG instead and says where.
+# Builds (Release) and starts one program of the suite: a demo (fullshow, the
+# advanced demo of the tag cloud control, by default) or a tool. Only that
+# program and what it links are built; the test command builds the rest.
+# Without a display the program renders its main window to a PNG instead and
+# says where. Usage: run.sh [PROGRAM [program arguments...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build"
-program="$root/build/demos/fullshow/fullshow"
+program=${1:-fullshow}
+shift || true
+
+dir=""
+for d in "$root/demos/$program" "$root/tools/$program"; do
+  [ -f "$d/CMakeLists.txt" ] && dir=$d && break
+done
+if [ -z "$dir" ]; then
+  echo "run.sh: no program named '$program'. Programs:" >&2
+  for d in "$root"/demos/*/ "$root"/tools/*/; do
+    [ -f "$d/CMakeLists.txt" ] && [ "$(basename "$d")" != hello ] && echo "  $(basename "$d")" >&2
+  done
+  exit 2
+fi
+
+echo "run.sh: installing the Debian packages the build needs (only missing ones), then building"
+echo "        $program in Release in $root/build (the first build takes a few minutes), then starting it."
+WS_TARGETS=$program "$root/scripts/setup.sh" "$root/build"
+exe="$root/build/${dir#"$root"/}/$program"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  shot="$root/build/screenshot.png"
-  QT_QPA_PLATFORM=offscreen "$program" --screenshot "$shot"
-  echo "No display: the main window was written to $shot"
+  shot="$root/build/$program.png"
+  QT_QPA_PLATFORM=offscreen "$exe" --screenshot "$shot" "$@"
+  echo "No display: the main window of $program was written to $shot"
 else
-  exec "$program" "$@"
+  exec "$exe" "$@"
 fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
 # configures and builds the tree. Usage: setup.sh BUILD_DIR [cmake options...]
+# WS_TARGETS (space-separated) limits the build to those targets and what they need.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
@@ -24,4 +25,9 @@ cd "$root"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 fi
-cmake --build "$build"
+if [ -n "${WS_TARGETS:-}" ]; then
+  # shellcheck disable=SC2086
+  cmake --build "$build" --target $WS_TARGETS
+else
+  cmake --build "$build"
+fi
