@@ -1,4 +1,5 @@
 #include "framework/core/Classes.h"
+#include "framework/core/SysUtils.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -188,14 +189,36 @@ TComponent *TComponent::FindComponent(const String &name) const
     return nullptr;
 }
 
+bool IsValidComponentName(const String &name)
+{
+    static const char *const reserved[] = {"object", "inherited", "inline", "item", "end", "nil"};
+    if (!IsValidIdent(name))
+        return false;
+    for (const char *word : reserved)
+        if (name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+namespace {
+
+[[noreturn]] void duplicateName(const String &name)
+{
+    throw EComponentError(QStringLiteral("A component named %1 already exists").arg(name));
+}
+
+} // namespace
+
 void TComponent::SetName(const String &value)
 {
     if (value == name_)
         return;
+    if (!value.isEmpty() && !IsValidComponentName(value))
+        throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(value));
     if (owner_ && !value.isEmpty()) {
         TComponent *other = owner_->FindComponent(value);
         if (other && other != this)
-            throw EComponentError(QStringLiteral("A component named %1 already exists").arg(value));
+            duplicateName(value);
     }
     name_ = value;
 }
@@ -267,6 +290,11 @@ void TComponent::Notification(TComponent *AComponent, TOperation Operation)
 
 void TComponent::InsertComponent(TComponent *AComponent)
 {
+    if (AComponent->owner_ != this) {
+        TComponent *other = FindComponent(AComponent->name_);
+        if (other && other != AComponent)
+            duplicateName(AComponent->name_);
+    }
     if (AComponent->owner_)
         AComponent->owner_->RemoveComponent(AComponent);
     components_.push_back(AComponent);

@@ -95,6 +95,12 @@ enum TComponentStateFlag {
 };
 using TComponentState = TSet<TComponentStateFlag>;
 
+// A component name is an identifier (IsValidIdent) that is none of the words
+// form descriptions keep for themselves (object, inherited, inline, item,
+// end, nil, in any case): a form names its components in object headers and
+// references, and a name that does not read back there would lose the form.
+bool IsValidComponentName(const String &name);
+
 enum TOperation { opInsert, opRemove };
 
 class TComponent : public TPersistent
@@ -111,6 +117,9 @@ public:
     TComponent *FindComponent(const String &name) const;
 
     const String &Name() const { return name_; }
+    // Renames the component: the name is empty or a valid component name
+    // (IsValidComponentName) that no other component of the owner has (in
+    // any case); otherwise EComponentError, and the name stays.
     virtual void SetName(const String &value);
     Int64 Tag() const { return tag_; }
     void SetTag(Int64 value) { tag_ = value; }
@@ -128,6 +137,8 @@ public:
     void FreeNotification(TComponent *AComponent);
     void RemoveFreeNotification(TComponent *AComponent);
 
+    // Takes AComponent over from its owner; EComponentError when its name
+    // is taken here already.
     void InsertComponent(TComponent *AComponent);
     void RemoveComponent(TComponent *AComponent);
     // Frees every owned component, last first. Derived destructors that need

@@ -668,6 +668,13 @@ bool IsCharAlphaNumeric(QChar c)
 {
     return c.isLetterOrNumber();
 }
+bool IsValidIdent(const String &ident)
+{
+    if (ident.isEmpty() || !(ident.at(0) == u'_' || ident.at(0).isLetter()))
+        return false;
+    return std::all_of(ident.begin(), ident.end(),
+                       [](QChar c) { return c == u'_' || c.isLetter() || c.isDigit(); });
+}
 bool IsCharUpper(QChar c)
 {
     return c.isUpper();

@@ -138,6 +138,9 @@ bool IsCharAlpha(QChar c);
 bool IsCharAlphaNumeric(QChar c);
 bool IsCharUpper(QChar c);
 bool IsCharLower(QChar c);
+// An identifier: a letter (of any script) or '_', then letters, decimal
+// digits and '_'; never empty. Component names are identifiers.
+bool IsValidIdent(const String &ident);
 
 // ---------------------------------------------------------------- substrings
 

@@ -383,6 +383,12 @@ private:
                 break;
             }
         }
+        // As after a number, a word may not follow at once: "'Tags'#13Name"
+        // looks like one value, and in "#$41Bar" no one can tell where the
+        // code ends.
+        if (pos_ < s_.size() && isIdentPart(s_.at(pos_)))
+            fail(QStringLiteral("Syntax error: blank expected between a string and %1")
+                     .arg(describe(s_.at(pos_))));
         tok_.text = out;
     }
 

@@ -9,6 +9,9 @@
 //   value    := Ident | Number | string { "+" string } | "[" [elem {"," elem}] "]"
 //             | "(" { value } ")" | "<" { "item" { property } "end" } ">" | "{" hex "}"
 //   string   := { 'quoted ''text''' | #nnn | #$hh }   (no blanks between parts)
+//
+// Tokens are free as to lines; a number or string that runs directly into a
+// letter, digit, '_' or '.' is an error ("#13Name", "12px").
 #include "framework/core/Types.h"
 #include <vector>
 

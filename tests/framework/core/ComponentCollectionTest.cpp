@@ -3,6 +3,7 @@
 #include "framework/core/Classes.h"
 #include "support/TestSupport.h"
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -129,6 +130,71 @@ TEST(Component, NamesAndTags)
     EXPECT_EQ(b->ComponentIndex(), 1);
     EXPECT_EQ(form.Components(0), a);
     EXPECT_THROW(form.Components(2), EListError);
+}
+
+// A name must read back from a form description: an identifier (letters of
+// any script, digits, '_'; no digit first) that is not a word of the form
+// syntax. Anything else is refused and the old name stays.
+TEST(Component, OnlyValidIdentifiersAreComponentNames)
+{
+    using namespace std::string_view_literals;
+    const std::u16string_view valid[] = {u"A"sv,      u"_"sv,          u"_1"sv,
+                                         u"Cloud2"sv, u"\u00C4rger"sv, u"\u540D\u524D"sv,
+                                         u"Ends"sv,   u"nil_"sv,       u"Items"sv};
+    // Blanks, dots, control characters (NUL and DEL, as in a fuzzed form),
+    // a number that is not a digit (Roman twelve), a combining mark, a
+    // letter outside the 16-bit range, and the words of the form syntax.
+    const std::u16string_view invalid[] = {u"1A"sv,         u"A B"sv,    u"A.B"sv, u"A-B"sv,    u" A"sv,
+                                           u"A\x7F"sv,      u"Tah\0m"sv, u"m`"sv,  u"\u216B"sv, u"A\u0301"sv,
+                                           u"\U0001D400"sv, u"end"sv,    u"NIL"sv, u"Object"sv, u"item"sv,
+                                           u"inherited"sv,  u"inline"sv};
+    TComponent form(nullptr);
+    auto *c = new TComponent(&form);
+    for (std::u16string_view n : valid) {
+        const String name = String::fromUtf16(n.data(), qsizetype(n.size()));
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(IsValidComponentName(name));
+        EXPECT_NO_THROW(c->SetName(name));
+        EXPECT_EQ(c->Name(), name);
+    }
+    c->SetName(QStringLiteral("Kept"));
+    for (std::u16string_view n : invalid) {
+        const String name = String::fromUtf16(n.data(), qsizetype(n.size()));
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(IsValidComponentName(name));
+        try {
+            c->SetName(name);
+            ADD_FAILURE() << "no error";
+        } catch (const EComponentError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid component name").arg(name));
+        }
+        EXPECT_EQ(c->Name(), QStringLiteral("Kept"));
+    }
+    // The empty name stays allowed: an unnamed component.
+    EXPECT_FALSE(IsValidComponentName(String()));
+    EXPECT_NO_THROW(c->SetName(String()));
+    EXPECT_EQ(c->Name(), String());
+}
+
+// A named component moved to another owner must not take a name that owner
+// has already: FindComponent would see only one of the two.
+TEST(Component, InsertingRefusesADuplicateName)
+{
+    TComponent first(nullptr), second(nullptr);
+    auto *a = new TComponent(&first);
+    a->SetName(QStringLiteral("Cloud"));
+    auto *b = new TComponent(&second);
+    b->SetName(QStringLiteral("CLOUD"));
+    EXPECT_THROW(second.InsertComponent(a), EComponentError);
+    EXPECT_EQ(a->Owner(), &first);
+    EXPECT_EQ(second.ComponentCount(), 1);
+    a->SetName(QStringLiteral("Other"));
+    second.InsertComponent(a);
+    EXPECT_EQ(a->Owner(), &second);
+    EXPECT_EQ(first.ComponentCount(), 0);
+    // Moving within the same owner is no clash with itself.
+    second.InsertComponent(a);
+    EXPECT_EQ(second.ComponentCount(), 2);
 }
 
 // ---------------------------------------------------------------- collections

@@ -572,6 +572,19 @@ const BadCase kBadCases[] = {
      "bad.dfm(2): Error reading F.Font: Invalid property value: Font is an object; set its properties"},
     {"form class mismatch", "object F: TTestWidget\nend\n",
      "bad.dfm(1): Form class TTestWidget does not match TTestForm"},
+    {"string running into a word", "object F: TTestForm\n  Caption = 'Tags'#13Name = 'x'\nend\n",
+     "bad.dfm(2): Syntax error: blank expected between a string and 'N'"},
+    {"quote running into a word", "object F: TTestForm\n  Caption = 'Tags'Name = 'x'\nend\n",
+     "bad.dfm(2): Syntax error: blank expected between a string and 'N'"},
+    {"hex code running into a word", "object F: TTestForm\n  Caption = #$41Bar\nend\n",
+     "bad.dfm(2): Syntax error: blank expected between a string and 'r'"},
+    {"name that is not an identifier",
+     "object F: TTestForm\n object A: TTestWidget\n  Name = 'A B'\n end\nend\n",
+     "bad.dfm(3): Error reading A.Name: 'A B' is not a valid component name"},
+    {"name that is a word of the syntax", "object F: TTestForm\n object nil: TTestWidget\n end\nend\n",
+     "bad.dfm(2): Error reading nil: 'nil' is not a valid component name"},
+    {"form name that is a word of the syntax", "object End: TTestForm\nend\n",
+     "bad.dfm(1): 'End' is not a valid component name"},
     {"error in a collection item",
      "object F: TTestForm\n object A: TTestWidget\n  Items = <\n   item\n   end\n   item\n    Value = 'x'\n  "
      " end>\n "
@@ -599,6 +612,64 @@ TEST_F(FormStreaming, MalformedTextGivesTheErrorAndLeavesNothingHalfBuilt)
         EXPECT_FALSE(form.ComponentState().Contains(csLoading));
         EXPECT_TRUE(form.Name().isEmpty());
     }
+}
+
+// Found by fuzzing: "Caption = 'Ta?gs'#13Name = 'Tah<NUL><NUL><NUL><DEL>m`'"
+// read as two properties on one line, and the name of control characters
+// was taken, so the written form ("object Tah...: TFzForm") did not read
+// back. Both halves are read errors at their line now.
+TEST_F(FormStreaming, NameThatIsNotAnIdentifierAfterACharacterCodeIsAReadError)
+{
+    const QByteArray fuzzed = QByteArray::fromBase64(
+        "b2JqZWN0IEZvcm0yOiBURnpGb3JtCiAgQ2FwdGlvbiA9ICdUYb5ncycjMTNOYW1lID0gJ1RhaAAAAH9tYCcKZW5kCg==");
+    ASSERT_TRUE(fuzzed.startsWith("object Form2: TFzForm\n"));
+    const String text = QString::fromUtf8(fuzzed).replace(u"TFzForm"_s, u"TTestForm"_s);
+    const String badName = u"Tah"_s + QChar(0) + QChar(0) + QChar(0) + QChar(0x7F) + u"m`"_s;
+    struct
+    {
+        String text;
+        String message;
+    } cases[] = {
+        {text, u"Fuzz.dfm(2): Syntax error: blank expected between a string and 'N'"_s},
+        {String(text).replace(u"#13Name"_s, u"#13\nName"_s),
+         u"Fuzz.dfm(3): Error reading Form2.Name: '"_s + badName + u"' is not a valid component name"_s},
+    };
+    for (const auto &c : cases) {
+        TTestForm form(nullptr);
+        form.SetCaption(u"before"_s);
+        try {
+            ReadForm(&form, c.text, u"Fuzz.dfm"_s);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError &e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(form.Name(), String());
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_FALSE(form.ComponentState().Contains(csLoading));
+    }
+}
+
+// Names beyond ASCII letters, and names that merely begin like a word of the
+// syntax, are written and read back, references to them included.
+TEST_F(FormStreaming, EveryValidNameReadsBack)
+{
+    const String names[] = {u"\u00C4rger_1"_s, u"_"_s, u"nil_"_s, u"Ends"_s, u"\u540D\u524D"_s};
+    TTestForm form(nullptr);
+    form.SetName(u"F"_s);
+    TTestWidget *previous = nullptr;
+    for (const String &n : names) {
+        auto *w = new TTestWidget(&form);
+        w->SetName(n);
+        w->SetBuddy(previous ? previous : w);
+        previous = w;
+    }
+    const String written = WriteForm(&form);
+    TTestForm again(nullptr);
+    ReadForm(&again, written, u"names.dfm"_s);
+    ASSERT_EQ(again.ComponentCount(), Integer(std::size(names)));
+    for (Integer i = 0; i < again.ComponentCount(); ++i)
+        EXPECT_EQ(again.Components(i)->Name(), names[i]);
+    EXPECT_EQ(WriteForm(&again), written);
 }
 
 TEST_F(FormStreaming, SyntaxErrorLeavesTheFormUntouched)
