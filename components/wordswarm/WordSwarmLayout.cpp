@@ -526,16 +526,15 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i, TWordSwarmItem &it)
         // Too low for the rest of this column: the next column, or the next
         // page, takes it. An item that does not fit even at the top of a
         // column stays there when it already was moved onto a page of its
-        // own, or, with AutoSize (no further page), on its second try.
+        // own, or, with AutoSize (no further page), on its second try. Such
+        // an item stays where the flow put it, at the left of its cell, also
+        // with right-to-left reading: like the item too tall for a page in
+        // the row flow, it is only set at the corner of its place.
         const bool stays = (x == P.Left && y == P.Top) || (y == P.Top && firstVisitPage != pageCounter) ||
                            (autoSize && visits > 0);
         y = P.Top;
         x += FCW + CS;
-        if (!stays)
-            return true;
-        if (rtl)
-            rightToLeft(it);
-        return false;
+        return !stays;
     }
     if (rtl)
         rightToLeft(it);

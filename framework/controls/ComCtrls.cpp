@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionTab>
@@ -651,9 +652,16 @@ void TStatusBar::placeLabels()
     if (!simpleLabel_)
         return;
     const int h = std::max(0, Height() - 2);
+    // The last panel ends where the size grip begins: the grip takes the
+    // width it asks for at the bar's right edge, which may be more than the
+    // style's nominal grip size.
     int right = Width();
-    if (sizeGrip_ && !labels_.empty())
-        right -= StatusBarWidget()->style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr, StatusBarWidget());
+    if (sizeGrip_ && !labels_.empty()) {
+        const QSizeGrip *grip = StatusBarWidget()->findChild<QSizeGrip *>();
+        right -= grip ? grip->sizeHint().width()
+                      : StatusBarWidget()->style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr,
+                                                                StatusBarWidget());
+    }
     simpleLabel_->setGeometry(0, 1, std::max(0, right), h);
     simpleLabel_->setVisible(simplePanel_);
     int x = 0;

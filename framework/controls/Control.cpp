@@ -216,11 +216,18 @@ public:
         if (watched != control_->widget_)
             return false;
         const bool own = dynamic_cast<TControlWidget *>(control_->widget_) != nullptr;
+        // A control that is disabled, itself or through a parent, takes no
+        // mouse input, hover, hint or wheel: the event is left to the
+        // toolkit, which passes it on to the parent widget, so the parent
+        // control gets it as if the disabled one were not there.
+        const bool enabled = control_->widget_->isEnabled();
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
+            if (!enabled)
+                return false;
             auto *me = static_cast<QMouseEvent *>(event);
             if (alreadySeen(me))
                 return false;
@@ -228,22 +235,29 @@ public:
             mouse(me);
             return own;
         }
-        case QEvent::Enter: {
-            TControl::Guarded([&] { control_->CMMouseEnter(); });
+        case QEvent::Enter:
+            if (enabled)
+                enter();
             return false;
-        }
-        case QEvent::Leave: {
-            if (THintWindow *hw = Application->HintWindowIfAny(); hw && hw->HintControl() == control_)
-                Application->CancelHint();
-            TControl::Guarded([&] { control_->CMMouseLeave(); });
+        case QEvent::Leave:
+            leave();
             return false;
-        }
+        case QEvent::EnabledChange:
+            if (!enabled)
+                disabled();
+            else if (control_->widget_->underMouse())
+                enter();
+            return false;
         case QEvent::ToolTip: {
+            if (!enabled)
+                return false;
             auto *he = static_cast<QHelpEvent *>(event);
             control_->handleHint(TPoint{he->pos().x(), he->pos().y()});
             return true;
         }
         case QEvent::Wheel: {
+            if (!enabled)
+                return false;
             auto *we = static_cast<QWheelEvent *>(event);
             const QPoint g = we->globalPosition().toPoint();
             control_->handleWheel(shiftOf(we->modifiers(), we->buttons()), we->angleDelta().y(),
@@ -279,6 +293,33 @@ public:
     }
 
 private:
+    // A control that is disabled while the pointer is over it is told that
+    // the pointer left (so it drops its hover look), and no more while it
+    // stays disabled; it is told that the pointer entered when it is enabled
+    // again under the pointer.
+    void enter()
+    {
+        inside_ = true;
+        TControl::Guarded([&] { control_->CMMouseEnter(); });
+    }
+
+    void leave()
+    {
+        if (THintWindow *hw = Application->HintWindowIfAny(); hw && hw->HintControl() == control_)
+            Application->CancelHint();
+        const bool told = inside_ || control_->widget_->isEnabled();
+        inside_ = false;
+        if (told)
+            TControl::Guarded([&] { control_->CMMouseLeave(); });
+    }
+
+    void disabled()
+    {
+        control_->controlState_.Exclude(csLButtonDown);
+        control_->controlState_.Exclude(csClicked);
+        leave();
+    }
+
     void mouse(QMouseEvent *me)
     {
         TControl *c = control_;
@@ -347,6 +388,7 @@ private:
     }
 
     TControl *control_;
+    bool inside_ = false;
 };
 
 // ---------------------------------------------------------------- construction
@@ -631,6 +673,17 @@ void TControl::SetEnabled(bool value)
         return;
     enabled_ = value;
     widget_->setEnabled(value);
+    // The toolkit then finds the control's parent under the pointer, as if
+    // the disabled control (with everything inside it) were not there. A
+    // widget made transparent by its control for reasons of its own stays so.
+    static const char *const passThrough = "ws_disabledPassThrough";
+    if (!value && !widget_->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        widget_->setProperty(passThrough, true);
+    } else if (value && widget_->property(passThrough).toBool()) {
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        widget_->setProperty(passThrough, QVariant());
+    }
     CMEnabledChanged();
 }
 
@@ -1010,6 +1063,8 @@ void TControl::handleWheel(TShiftState shift, Integer delta, const TPoint &scree
         target = this;
     QPointer<QWidget> alive(widget_);
     for (TControl *c = target; c; c = c->parent_) {
+        if (!c->widget_->isEnabled())
+            continue;
         bool handled = false;
         Guarded([&] { handled = c->DoMouseWheel(shift, delta, screenPos); });
         if (handled || !alive)

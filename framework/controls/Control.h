@@ -14,6 +14,10 @@
 //   wheel                 -> DoMouseWheel of the focused control or the
 //                            form, then up the parent chain until handled
 //   size change           -> Resize (OnResize)
+// A disabled control (Enabled false, or a parent disabled) gets none of the
+// mouse, enter / leave, hint and wheel events: they go to the parent as if
+// the control were not there. Disabling a control under the pointer gives
+// it CMMouseLeave; enabling it there again gives CMMouseEnter.
 // Font, BiDi mode, text, colour, enabled and visibility changes call their
 // CM methods (CMFontChanged ...); parent changes reach children through the
 // CMParent... methods.

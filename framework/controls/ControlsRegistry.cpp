@@ -84,6 +84,7 @@ void registerControls()
         .Property("ParentBackground", &TWinControl::ParentBackground, &TWinControl::SetParentBackground,
                   false)
         .Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false)
+        .Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, Integer(-1))
         .Property("OnEnter", &TWinControl::OnEnter, &TWinControl::SetOnEnter)
         .Property("OnExit", &TWinControl::OnExit, &TWinControl::SetOnExit);
     RegisterClass<TCustomControl, TWinControl>("TCustomControl");

@@ -4,6 +4,7 @@
 #include "framework/controls/ControlWidget.h"
 #include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Screen.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -23,6 +24,24 @@ protected:
         event->ignore();
         if (auto *form = dynamic_cast<TForm *>(Control))
             TControl::Guarded([&] { form->Close(); });
+    }
+
+    // Tab and Shift+Tab (and the toolkit moving the focus away from a
+    // control being disabled) follow the controls' TabOrder and TabStop,
+    // not the order in which their widgets were made.
+    bool focusNextPrevChild(bool next) override
+    {
+        auto *form = dynamic_cast<TForm *>(Control);
+        if (!form)
+            return TControlWidget::focusNextPrevChild(next);
+        TWinControl *current = nullptr;
+        for (QWidget *w = QApplication::focusWidget(); w && !current; w = w->parentWidget())
+            current = dynamic_cast<TWinControl *>(TControl::ControlOf(w));
+        if (current == form || (current && current->ParentForm() != form))
+            current = nullptr;
+        bool moved = false;
+        TControl::Guarded([&] { moved = form->SelectNext(current, next, true); });
+        return moved;
     }
 };
 

@@ -4,8 +4,47 @@
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/QtConvert.h"
 #include "framework/graphics/TextRender.h"
-#include <QLabel>
+#include <QApplication>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTimer>
+
+namespace {
+constexpr Cardinal HintTextFlags = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
+}
+
+// The top-level window behind THintWindow: the style's tool-tip panel with
+// the text drawn by the framework's text formatter, which also measured it.
+class THintWidget : public QWidget
+{
+public:
+    explicit THintWidget(THintWindow *owner)
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), owner_(owner)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        auto *timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setObjectName(QStringLiteral("hideTimer"));
+        QObject::connect(timer, &QTimer::timeout, this, [this] { owner_->ReleaseHandle(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionFrame panel;
+        panel.initFrom(this);
+        p.drawPrimitive(QStyle::PE_PanelTipLabel, panel);
+        const TPoint pad = owner_->HintPadding();
+        TRect r{pad.X, pad.Y, width() - pad.X, height() - pad.Y};
+        TTextRenderStyle style;
+        style.TextColor = palette().color(QPalette::ToolTipText);
+        RenderText(&p, owner_->font_.Engine(), style, owner_->text_, r, HintTextFlags);
+    }
+
+private:
+    THintWindow *owner_;
+};
 
 THintWindow::THintWindow(TComponent *AOwner) : TComponent(AOwner)
 {
@@ -14,42 +53,43 @@ THintWindow::THintWindow(TComponent *AOwner) : TComponent(AOwner)
 
 THintWindow::~THintWindow()
 {
-    delete label_;
+    delete window_;
+}
+
+TPoint THintWindow::HintPadding() const
+{
+    // As the toolkit's own tool tips: the panel's frame width and one pixel
+    // more on every side, one further pixel before and after the text.
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth);
+    return TPoint{frame + 2, frame + 1};
 }
 
 TRect THintWindow::CalcHintRect(Integer maxWidth, const String &text) const
 {
-    TRect r{0, 0, std::max(1, maxWidth), 0};
-    RenderText(nullptr, font_.Engine(), TTextRenderStyle{}, text, r,
-               DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-    r.Right += 6;
-    r.Bottom += 2;
+    const TPoint pad = HintPadding();
+    TRect r{0, 0, std::max(1, maxWidth - 2 * pad.X), 0};
+    RenderText(nullptr, font_.Engine(), TTextRenderStyle{}, text, r, DT_CALCRECT | HintTextFlags);
+    r.Right += 2 * pad.X;
+    r.Bottom += 2 * pad.Y;
     return r;
 }
 
 void THintWindow::ActivateHint(const TRect &rect, const String &text)
 {
-    if (!label_) {
-        label_ = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        label_->setTextFormat(Qt::PlainText);
-        label_->setWordWrap(true);
-        label_->setMargin(1);
-        label_->setAutoFillBackground(true);
-        auto *timer = new QTimer(label_);
-        timer->setSingleShot(true);
-        timer->setObjectName(QStringLiteral("hideTimer"));
-        QObject::connect(timer, &QTimer::timeout, label_, [this] { ReleaseHandle(); });
-    }
-    QPalette pal = label_->palette();
-    pal.setColor(QPalette::Window, ColorToQColor(color_));
-    pal.setColor(QPalette::WindowText, ColorToQColor(clInfoText));
-    label_->setPalette(pal);
-    label_->setFont(font_.Handle());
-    label_->setText(text);
-    label_->setGeometry(ToQRect(rect));
-    label_->show();
-    label_->raise();
-    if (auto *timer = label_->findChild<QTimer *>(QStringLiteral("hideTimer"))) {
+    if (!window_)
+        window_ = new THintWidget(this);
+    // The tool-tip colours of the palette; an application's own hint colour
+    // replaces the background.
+    QPalette pal = QApplication::palette();
+    if (color_ != clInfoBk && color_ != clDefault && color_ != clNone)
+        pal.setColor(QPalette::ToolTipBase, ColorToQColor(color_));
+    window_->setPalette(pal);
+    text_ = text;
+    window_->setGeometry(ToQRect(rect));
+    window_->show();
+    window_->raise();
+    window_->update();
+    if (auto *timer = window_->findChild<QTimer *>(QStringLiteral("hideTimer"))) {
         const Integer pause = Application ? Application->HintHidePause() : 2500;
         if (pause > 0)
             timer->start(pause);
@@ -58,20 +98,25 @@ void THintWindow::ActivateHint(const TRect &rect, const String &text)
 
 void THintWindow::ReleaseHandle()
 {
-    if (label_)
-        label_->hide();
+    if (window_)
+        window_->hide();
     control_ = nullptr;
     cursorRect_ = TRect{};
 }
 
 bool THintWindow::Showing() const
 {
-    return label_ && label_->isVisible();
+    return window_ && window_->isVisible();
 }
 
 String THintWindow::Caption() const
 {
-    return Showing() ? label_->text() : String();
+    return Showing() ? text_ : String();
+}
+
+QWidget *THintWindow::Widget() const
+{
+    return window_;
 }
 
 void THintWindow::setHintSource(TControl *control, const TRect &screenCursorRect)

@@ -5,13 +5,19 @@
 // CMHintShow and shows HintStr when the answer is 0 and the text is not
 // empty; the window goes when the pointer leaves the cursor rectangle or
 // the control, or after HintHidePause.
+//
+// The window looks like the platform's tool tips: the style's tool-tip
+// panel (its border) in the palette's tool-tip colours, and the text inside
+// a padding of its own (HintPadding), so that it never touches the border.
+// A HintColor other than clInfoBk replaces the tool-tip background.
 #include "framework/core/Colors.h"
 #include "framework/core/Geometry.h"
 #include "framework/graphics/Font.h"
 
-class QLabel;
 class QTimer;
+class QWidget;
 class TControl;
+class THintWidget;
 
 class THintWindow : public TComponent
 {
@@ -19,8 +25,11 @@ public:
     explicit THintWindow(TComponent *AOwner);
     ~THintWindow() override;
 
-    // Size of the window that shows text (client pixels, with its margins).
+    // Size of the window that shows text: the text's extent when broken
+    // into lines no wider than maxWidth less the padding, plus the padding.
     TRect CalcHintRect(Integer maxWidth, const String &text) const;
+    // Distance from the window's edge to its text, border included.
+    TPoint HintPadding() const;
     // Shows text in a window at rect (screen coordinates).
     void ActivateHint(const TRect &rect, const String &text);
     void ReleaseHandle();
@@ -34,13 +43,17 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
     TFont *Font() { return &font_; }
+    // The window (null before the first hint; framework and tests).
+    QWidget *Widget() const;
 
 private:
     friend class TApplication;
     friend class TControl;
     void setHintSource(TControl *control, const TRect &screenCursorRect);
 
-    QLabel *label_ = nullptr;
+    friend class THintWidget;
+    THintWidget *window_ = nullptr;
+    String text_;
     TControl *control_ = nullptr;
     TRect cursorRect_;
     TColor color_ = clInfoBk;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -68,6 +70,45 @@ protected:
             QComboBox::wheelEvent(e);
         else
             e->ignore();
+    }
+};
+
+// A push button that keeps its caption inside the face: the caption is
+// centred in the style's contents rectangle less the style's button margin
+// on either side, and clipped there, as the platform's buttons do, so that a
+// caption too long for the button is cut short instead of running over the
+// frame.
+class TButtonWidget : public QPushButton
+{
+public:
+    QRect captionRect() const
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this) / 2;
+        return contents.adjusted(margin, 0, -margin, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        QStyleOptionButton label = opt;
+        label.rect = captionRect();
+        p.save();
+        p.setClipRect(label.rect);
+        p.drawControl(QStyle::CE_PushButtonLabel, label);
+        p.restore();
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 };
 
@@ -425,7 +466,7 @@ void TMemo::Change()
 // ---------------------------------------------------------------- TButton
 
 TButton::TButton(TComponent *AOwner)
-    : TWinControl(AOwner, new QPushButton), receiver_(std::make_unique<QObject>())
+    : TWinControl(AOwner, new TButtonWidget), receiver_(std::make_unique<QObject>())
 {
     // Clicks come from the button's own signal (mouse, keyboard, shortcut),
     // not from the generic press-and-release rule.
@@ -443,6 +484,11 @@ TButton::~TButton() = default;
 QPushButton *TButton::PushButton() const
 {
     return static_cast<QPushButton *>(Widget());
+}
+
+TRect TButton::CaptionRect() const
+{
+    return FromQRect(static_cast<TButtonWidget *>(Widget())->captionRect());
 }
 
 void TButton::SetDefault(bool value)

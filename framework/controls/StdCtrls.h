@@ -162,6 +162,9 @@ public:
     void SetCancel(bool value) { cancel_ = value; }
     // Presses the button from code: raises OnClick.
     void Click() override;
+    // Where the caption is drawn, centred and clipped (client coordinates):
+    // the face inside the frame, less a margin on the left and right.
+    TRect CaptionRect() const;
 
     QPushButton *PushButton() const;
 

@@ -6,6 +6,7 @@
 #include "framework/graphics/QtConvert.h"
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 // ---------------------------------------------------------------- construction
 
@@ -68,6 +69,8 @@ void TWinControl::InsertControl(TControl *AControl)
         controls_.insert(firstWin, AControl);
     }
     AControl->parent_ = this;
+    if (auto *win = dynamic_cast<TWinControl *>(AControl))
+        tabList_.push_back(win);
     QWidget *w = AControl->Widget();
     w->setParent(Widget());
     w->setGeometry(AControl->Left(), AControl->Top(), AControl->Width(), AControl->Height());
@@ -87,6 +90,7 @@ void TWinControl::RemoveControl(TControl *AControl)
     if (it == controls_.end())
         return;
     controls_.erase(it);
+    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), AControl), tabList_.end());
     AControl->parent_ = nullptr;
     QWidget *w = AControl->Widget();
     w->hide();
@@ -304,6 +308,12 @@ void TWinControl::childBoundsChanged(TControl *child)
 
 void TWinControl::Loaded()
 {
+    // Loaded runs in reading order, parents first: a parent puts its children
+    // in the order read; a control read into a parent that was not read
+    // takes its place itself.
+    fixupTabOrders();
+    if (readTabOrder_ >= 0)
+        applyTabOrder(std::exchange(readTabOrder_, -1));
     TControl::Loaded();
     Realign();
 }
@@ -357,6 +367,104 @@ void TWinControl::SetTabStop(bool value)
         return;
     tabStop_ = value;
     Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// ---------------------------------------------------------------- tab order
+
+Integer TWinControl::TabOrder() const
+{
+    if (ComponentState().Contains(csLoading) && readTabOrder_ >= 0)
+        return readTabOrder_;
+    if (!Parent())
+        return -1;
+    const auto &list = Parent()->tabList_;
+    const auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<Integer>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(Integer value)
+{
+    if (ComponentState().Contains(csLoading)) {
+        // Later siblings are not read yet: the place is taken in Loaded.
+        readTabOrder_ = std::max(0, value);
+        return;
+    }
+    applyTabOrder(value);
+}
+
+void TWinControl::applyTabOrder(Integer value)
+{
+    if (!Parent())
+        return;
+    auto &list = Parent()->tabList_;
+    const auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end())
+        return;
+    list.erase(it);
+    const auto place = static_cast<size_t>(std::clamp(value, 0, static_cast<Integer>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), this);
+}
+
+// Children read from a form file take the places they were read with, lowest
+// first, so that each lands where the file put it whatever the reading order.
+// Places beyond the children's count are dropped: those controls keep their
+// reading order after the others.
+void TWinControl::fixupTabOrders()
+{
+    std::vector<TWinControl *> read;
+    const auto count = static_cast<Integer>(tabList_.size());
+    for (TWinControl *c : tabList_)
+        if (c->readTabOrder_ >= 0 && c->readTabOrder_ < count)
+            read.push_back(c);
+        else
+            c->readTabOrder_ = -1;
+    std::stable_sort(read.begin(), read.end(),
+                     [](TWinControl *a, TWinControl *b) { return a->readTabOrder_ < b->readTabOrder_; });
+    for (TWinControl *c : read)
+        c->applyTabOrder(std::exchange(c->readTabOrder_, -1));
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl *> &list) const
+{
+    for (TWinControl *c : tabList_) {
+        list.push_back(c);
+        c->GetTabOrderList(list);
+    }
+}
+
+TWinControl *TWinControl::FindNextControl(TWinControl *CurControl, bool GoForward, bool CheckTabStop,
+                                          bool CheckParent) const
+{
+    std::vector<TWinControl *> list;
+    GetTabOrderList(list);
+    const size_t n = list.size();
+    if (n == 0)
+        return nullptr;
+    // Without a current control inside, the search starts before the first
+    // (forward) or after the last (backward) control.
+    const auto found = std::find(list.begin(), list.end(), CurControl);
+    const size_t start = found != list.end() ? static_cast<size_t>(found - list.begin())
+                         : GoForward         ? n - 1
+                                             : 0;
+    size_t i = start;
+    do {
+        i = GoForward ? (i + 1) % n : (i + n - 1) % n;
+        TWinControl *c = list[i];
+        if ((!CheckTabStop || c->TabStop()) && (!CheckParent || c->Parent() == this) && c->CanFocus())
+            return c;
+    } while (i != start);
+    return nullptr;
+}
+
+bool TWinControl::SelectNext(TWinControl *CurControl, bool GoForward, bool CheckTabStop)
+{
+    TWinControl *next = FindNextControl(CurControl, GoForward, CheckTabStop, false);
+    if (!next)
+        return false;
+    if (next->Widget()->focusPolicy() == Qt::NoFocus)
+        next->Widget()->setFocusPolicy(Qt::StrongFocus);
+    next->Widget()->setFocus(GoForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // Changes that children may follow go down after this control's own handling.

@@ -44,8 +44,29 @@ public:
     bool CanFocus() const;
     bool Focused() const;
     void SetFocus();
+    // Whether Tab stops at the control.
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool value);
+    // The control's place among the windowed children of its parent in the
+    // order Tab visits them (-1 without a parent). A control put into a
+    // parent comes last; a new value is clamped to the parent's range and
+    // moves the others up or down to make room; a control that leaves
+    // closes its gap. Values read from a form file are applied once the
+    // parent has read all its children.
+    Integer TabOrder() const;
+    void SetTabOrder(Integer value);
+    // The windowed controls inside this one in tab order, each followed by
+    // the controls inside it.
+    void GetTabOrderList(std::vector<TWinControl *> &list) const;
+    // The control that Tab (goForward) or Shift+Tab reaches from
+    // CurControl among the controls inside this one: the next one in tab
+    // order, wrapping around, that can take the focus, has TabStop (when
+    // CheckTabStop) and is a direct child (when CheckParent); null if none.
+    TWinControl *FindNextControl(TWinControl *CurControl, bool GoForward, bool CheckTabStop,
+                                 bool CheckParent) const;
+    // Focuses FindNextControl(CurControl, GoForward, CheckTabStop, false);
+    // false when there is none.
+    bool SelectNext(TWinControl *CurControl, bool GoForward, bool CheckTabStop);
 
     // Layout of the aligned and anchored children.
     void Realign();
@@ -87,10 +108,15 @@ private:
     void realignFor(TControl *AControl);
     void anchorChildren(Integer oldWidth, Integer oldHeight);
 
+    void applyTabOrder(Integer value);
+    void fixupTabOrders();
+
     std::vector<TControl *> controls_;
+    std::vector<TWinControl *> tabList_; // windowed children in tab order
     TPadding padding_;
     bool doubleBuffered_ = false;
     bool tabStop_ = false;
+    Integer readTabOrder_ = -1; // TabOrder read from a form file, not yet applied
     Integer alignLevel_ = 0;
     bool aligning_ = false;
     Integer lastClientWidth_ = -1, lastClientHeight_ = -1;

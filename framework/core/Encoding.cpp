@@ -1,6 +1,7 @@
 #include "framework/core/Encoding.h"
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +78,72 @@ bool DetectByteOrderMark(const QByteArray &bytes, TTextEncoding &encoding, qsize
         return true;
     }
     return false;
+}
+
+bool IsValidUtf8(const char *data, qsizetype size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        // Lead byte: how many continuation bytes follow, and the range the
+        // first of them must lie in (which rules out overlong forms,
+        // surrogates and code points above U+10FFFF).
+        int follow = 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            follow = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            follow = 2;
+            if (b == 0xE0)
+                lo = 0xA0;
+            else if (b == 0xED)
+                hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            follow = 3;
+            if (b == 0xF0)
+                lo = 0x90;
+            else if (b == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (size - i - 1 < follow)
+            return false;
+        if (p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (int k = 2; k <= follow; ++k)
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        i += follow + 1;
+    }
+    return true;
+}
+
+TTextEncoding GuessTextEncoding(const char *data, qsizetype size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    const bool ascii =
+        std::all_of(p, p + std::max<qsizetype>(size, 0), [](unsigned char b) { return b < 0x80; });
+    return !ascii && IsValidUtf8(data, size) ? teUTF8 : teANSI;
+}
+
+String DecodeTextFile(const QByteArray &bytes, TTextEncoding *encoding, bool *hadMark)
+{
+    TTextEncoding used = teANSI;
+    qsizetype bom = 0;
+    const bool mark = DetectByteOrderMark(bytes, used, bom);
+    if (!mark)
+        used = GuessTextEncoding(bytes.constData(), bytes.size());
+    if (encoding)
+        *encoding = used;
+    if (hadMark)
+        *hadMark = mark;
+    return DecodeText(bytes.constData() + bom, bytes.size() - bom, used);
 }
 
 QChar AnsiToChar(Byte b)

@@ -19,6 +19,23 @@ QByteArray EncodingPreamble(TTextEncoding encoding);
 // UTF-16 BE FE FF); otherwise returns false and leaves both untouched.
 bool DetectByteOrderMark(const QByteArray &bytes, TTextEncoding &encoding, qsizetype &bomLength);
 
+// Whether bytes are well-formed UTF-8: no stray or missing continuation
+// bytes, no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(const char *data, qsizetype size);
+
+// The encoding of text without a byte-order mark: UTF-8 when the bytes are
+// valid UTF-8 and hold at least one byte above 0x7F, otherwise the ANSI code
+// page. Text written on this system (UTF-8) thus reads right, while text
+// written in the Windows code page, which is hardly ever valid UTF-8 once
+// it holds a letter outside ASCII, still reads as before; pure ASCII reads
+// the same either way and keeps the ANSI code page.
+TTextEncoding GuessTextEncoding(const char *data, qsizetype size);
+
+// The text of a whole file or stream: a byte-order mark selects its
+// encoding and is dropped; without one GuessTextEncoding decides. Reports
+// the encoding used and whether a mark was found, when asked.
+String DecodeTextFile(const QByteArray &bytes, TTextEncoding *encoding = nullptr, bool *hadMark = nullptr);
+
 // Bytes (without a byte-order mark) to text. Invalid UTF-8 sequences and an
 // odd trailing UTF-16 byte become U+FFFD; every ANSI byte has a character
 // (the five bytes Windows-1252 leaves undefined map to the same code point).

@@ -368,7 +368,15 @@ void TStrings::SetUpdateState(bool) {}
 
 void TStrings::LoadFromStream(TStream &stream)
 {
-    LoadFromStream(stream, teANSI);
+    // Read and decode first, so that a failing stream leaves the lines as they were.
+    TTextEncoding encoding = teANSI;
+    bool mark = false;
+    const String text = DecodeTextFile(stream.ReadToEnd(), &encoding, &mark);
+    UpdateBracket bracket(*this);
+    SetText(text);
+    encoding_ = encoding;
+    // UTF-8 read without a mark is saved without one.
+    writeMark_ = mark || encoding != teUTF8;
 }
 
 void TStrings::LoadFromStream(TStream &stream, TTextEncoding encoding)
@@ -381,11 +389,13 @@ void TStrings::LoadFromStream(TStream &stream, TTextEncoding encoding)
     UpdateBracket bracket(*this);
     SetText(text);
     encoding_ = encoding;
+    writeMark_ = true;
 }
 
 void TStrings::LoadFromFile(const String &fileName)
 {
-    LoadFromFile(fileName, teANSI);
+    TFileStream stream(fileName, fmOpenRead | fmShareDenyNone);
+    LoadFromStream(stream);
 }
 
 void TStrings::LoadFromFile(const String &fileName, TTextEncoding encoding)
@@ -405,6 +415,11 @@ void TStrings::SaveToStream(TStream &stream)
                 encoding = teUTF8;
                 break;
             }
+    }
+    if (encoding == teUTF8 && !writeMark_) {
+        const QByteArray bytes = EncodeText(Text(), teUTF8);
+        stream.WriteBuffer(bytes.constData(), bytes.size());
+        return;
     }
     SaveToStream(stream, encoding);
 }
@@ -446,6 +461,7 @@ void TStrings::Assign(TPersistent *Source)
     strictDelimiter_ = src->strictDelimiter_;
     lineBreak_ = src->lineBreak_;
     encoding_ = src->encoding_;
+    writeMark_ = src->writeMark_;
     AddStrings(*src);
 }
 

@@ -94,9 +94,11 @@ public:
 
     // Replaces the lines with the text of the stream (from its position to its
     // end) or file: a byte-order mark selects UTF-8, UTF-16 LE or UTF-16 BE;
-    // without one the bytes are read in `encoding` (the ANSI code page unless
-    // given). Encoding() then tells what was used. Files are opened for
-    // reading with full sharing; errors are the file stream's (EFOpenError).
+    // without one the bytes are read in `encoding` when one is given, else
+    // as UTF-8 when they are valid UTF-8 and in the ANSI code page otherwise
+    // (GuessTextEncoding). Encoding() then tells what was used. Files are
+    // opened for reading with full sharing; errors are the file stream's
+    // (EFOpenError).
     virtual void LoadFromStream(TStream &stream);
     virtual void LoadFromStream(TStream &stream, TTextEncoding encoding);
     virtual void LoadFromFile(const String &fileName);
@@ -104,7 +106,8 @@ public:
     // Writes Text. Without an encoding the list's Encoding() is used; when that
     // is the ANSI code page but a line holds a character it lacks, the text is
     // written as UTF-8 with a byte-order mark instead, so nothing is lost.
-    // UTF encodings are written with their byte-order mark.
+    // UTF encodings are written with their byte-order mark, except UTF-8 text
+    // that was read without one and is written back without an encoding.
     virtual void SaveToStream(TStream &stream);
     virtual void SaveToStream(TStream &stream, TTextEncoding encoding);
     virtual void SaveToFile(const String &fileName);
@@ -130,6 +133,7 @@ private:
     bool strictDelimiter_ = false;
     String lineBreak_ = sLineBreak;
     TTextEncoding encoding_ = teANSI;
+    bool writeMark_ = true;
 };
 
 // ---------------------------------------------------------------- TStringList

@@ -527,7 +527,7 @@ void ReadFormFile(TComponent *Form, const String &Path, const THandlerTable &Han
         TFileStream stream(Path, fmOpenRead | fmShareDenyWrite);
         bytes = stream.ReadToEnd();
     }
-    ReadForm(Form, QString::fromUtf8(bytes), Path, Handlers);
+    ReadForm(Form, DecodeTextFile(bytes), Path, Handlers);
 }
 
 TComponent *ReadComponent(const String &Text, TComponent *Owner, TComponent *Parent, const String &FileName,

@@ -3,9 +3,12 @@
 // space, clicks and double clicks on items, and per-item hints.
 #include "PaintTestSupport.h"
 #include "framework/controls/Application.h"
+#include "framework/controls/ExtCtrls.h"
 #include "framework/controls/HintWindow.h"
 #include <QHelpEvent>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -203,6 +206,60 @@ TEST_F(InteractionMouseTest, DoubleClickOnItemRaisesItemAndControlEventsInOrder)
     log.clear();
     DoubleClick(empty);
     EXPECT_EQ(log, (std::vector<std::string>{"click", "double"}));
+}
+
+// A tag cloud whose Enabled is false, or whose parent is disabled, neither
+// hovers nor reports clicks nor shows hints; disabling it under the pointer
+// drops its hover item.
+TEST_F(InteractionMouseTest, DisabledControlNeitherHoversNorClicksNorHints)
+{
+    AddItems({"alpha", "beta"});
+    Item(0)->SetHint(QStringLiteral("first letter"));
+    ws->SetShowHint(true);
+    std::vector<TWordSwarmItem *> clicked;
+    ws->SetOnTagClick([&](TObject *, TWordSwarmItem *item) { clicked.push_back(item); });
+    ws->SetOnTagDblClick([&](TObject *, TWordSwarmItem *item) { clicked.push_back(item); });
+    const TPoint onAlpha = Centre(Item(0)->TextRect), onBeta = Centre(Item(1)->TextRect);
+
+    MoveTo(onAlpha);
+    ASSERT_EQ(ws->HoverItem(), Item(0));
+    ws->SetEnabled(false);
+    EXPECT_EQ(ws->HoverItem(), nullptr);
+    EXPECT_EQ(hovers, (std::vector<TWordSwarmItem *>{Item(0), nullptr}));
+
+    auto *panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, form->ClientWidth(), form->ClientHeight());
+    const std::pair<const char *, std::function<void(bool)>> cases[] = {
+        {"Enabled false", [&](bool on) { ws->SetEnabled(on); }},
+        {"parent disabled",
+         [&](bool on) {
+             ws->SetParent(on ? static_cast<TWinControl *>(form.get()) : panel);
+             panel->SetEnabled(on);
+         }},
+    };
+    for (const auto &[name, enable] : cases) {
+        SCOPED_TRACE(name);
+        enable(false);
+        hovers.clear();
+        LeaveControl();
+        MoveTo(onAlpha);
+        Click(onAlpha);
+        AskHint(onAlpha);
+        EXPECT_FALSE(HintShown());
+        MoveTo(onBeta);
+        DoubleClick(onBeta);
+        EXPECT_EQ(ws->HoverItem(), nullptr);
+        EXPECT_TRUE(hovers.empty());
+        EXPECT_TRUE(clicked.empty());
+        enable(true);
+    }
+    delete panel; // it lies over the control
+    LeaveControl();
+    MoveTo(onBeta);
+    Click(onBeta);
+    EXPECT_EQ(ws->HoverItem(), Item(1));
+    EXPECT_EQ(clicked, std::vector<TWordSwarmItem *>{Item(1)});
 }
 
 TEST_F(InteractionMouseTest, HintsOnlyWhenThereIsText)

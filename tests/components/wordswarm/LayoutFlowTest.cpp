@@ -389,3 +389,54 @@ TEST_F(LayoutTest, RightToLeftFixedColumnsAlignTextToTheCellsRightEdge)
         EXPECT_EQ(it->TextRect.Width(), it->TextWidth) << i;
     }
 }
+
+// In the column flow an item too tall for a column, which stays at the top
+// left of a page because it fits nowhere, keeps the place the flow gave it:
+// right-to-left reading moves only the items that fit their cells.
+TEST_F(LayoutTest, RightToLeftLeavesAnItemTooTallForAColumnWhereItStays)
+{
+    ws->SetAlignment(taLeftJustify);
+    ws->SetDirection(wsdVertical);
+    ws->SetFixedColCount(2);
+    ws->ItemFrame()->SetFrameSize(1);
+    ws->SetMaxFontSize(40);
+    ws->SetBounds(0, 0, 300, M(40).tmHeight - 4);
+    const std::vector<std::vector<std::pair<const char *, Int64>>> cases{
+        {{"BIG", 100}, {"a", 0}, {"b", 0}},           // first item of the first page
+        {{"a", 0}, {"BIG", 100}, {"b", 0}, {"c", 0}}, // moved on to a page of its own
+    };
+    for (const auto &items : cases) {
+        ws->Items()->Clear();
+        ws->SetBiDiMode(bdLeftToRight);
+        ws->Items()->BeginUpdate();
+        for (const auto &[caption, value] : items) {
+            TWordSwarmItem *item = ws->Items()->Add();
+            item->SetCaption(QString::fromUtf8(caption));
+            item->SetValue(value);
+        }
+        ws->Items()->EndUpdate();
+        TWordSwarmItem *big = ws->Items()->FindItem(QStringLiteral("BIG"));
+        TWordSwarmItem *b = ws->Items()->FindItem(QStringLiteral("b"));
+        ASSERT_TRUE(big && b);
+        SCOPED_TRACE(big->Index());
+        ASSERT_GE(big->HoverFrameRect.Bottom, ws->ClientHeight()) << "BIG must not fit a column";
+        TTagItemLayout ltr, ltrSmall;
+        ws->GetItemLayout(big, ltr);
+        ws->GetItemLayout(b, ltrSmall);
+        EXPECT_LT(big->ItemRect.Left, ws->FixedColWidth() / 2); // in the first column
+
+        ws->SetBiDiMode(bdRightToLeft);
+        TTagItemLayout rtl, rtlSmall;
+        ws->GetItemLayout(big, rtl);
+        ws->GetItemLayout(b, rtlSmall);
+        EXPECT_EQ(rtl.Page, ltr.Page);
+        EXPECT_EQ(rtl.ItemRect, ltr.ItemRect);
+        EXPECT_EQ(rtl.HoverItemRect, ltr.HoverItemRect);
+        EXPECT_EQ(rtl.TextRect, ltr.TextRect);
+        EXPECT_EQ(rtl.HoverTextRect, ltr.HoverTextRect);
+        EXPECT_EQ(rtl.FrameRect, ltr.FrameRect);
+        EXPECT_EQ(rtl.HoverFrameRect, ltr.HoverFrameRect);
+        // An item that fits its cell moves to the cell's right edge.
+        EXPECT_GT(rtlSmall.TextRect.Left, ltrSmall.TextRect.Left);
+    }
+}

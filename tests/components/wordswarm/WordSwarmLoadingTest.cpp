@@ -197,14 +197,19 @@ TEST_F(LoadingTest, StreamIsReadFromItsPosition)
     EXPECT_EQ(Captions(), QStringList({"keep"}));
 }
 
-TEST_F(LoadingTest, FileWithByteOrderMarkAndAnsiFile)
+// A mark decides; without one, valid UTF-8 is read as UTF-8 and anything
+// else (a file written in the Windows code page) as Windows-1252.
+TEST_F(LoadingTest, FileWithByteOrderMarkUnmarkedUtf8AndAnsiFile)
 {
     QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + QStringLiteral("Zürich;5\nKøbenhavn;6\n").toUtf8();
     ws->LoadFromFile(WriteFile("utf8.csv", utf8));
     EXPECT_EQ(Captions(), QStringList({"København", "Zürich"}));
 
-    ws->LoadFromFile(WriteFile("ansi.csv", QByteArray("Z\xFCrich;5\r\n")));
-    EXPECT_EQ(Captions(), QStringList({"Zürich"}));
+    ws->LoadFromFile(WriteFile("plain-utf8.csv", QStringLiteral("été;5\nSão Paulo;6\n").toUtf8()));
+    EXPECT_EQ(Captions(), QStringList({"été", "São Paulo"}));
+
+    ws->LoadFromFile(WriteFile("ansi.csv", QByteArray("Z\xFCrich;5\r\n\x80uro;6\r\n")));
+    EXPECT_EQ(Captions(), QStringList({"€uro", "Zürich"}));
 }
 
 TEST_F(LoadingTest, FileThatCannotBeOpenedLeavesTheItems)

@@ -115,3 +115,59 @@ TEST_F(Hints, ShortAndLongHint)
     EXPECT_EQ(GetShortHint(QStringLiteral("plain")), QStringLiteral("plain"));
     EXPECT_EQ(GetLongHint(QStringLiteral("plain")), QStringLiteral("plain"));
 }
+
+// The hint window looks like the platform's tool tips: a border in the
+// palette's tool-tip text colour around its tool-tip background, and the
+// text kept off the border by a padding. A hint colour of the application's
+// own replaces the background only.
+TEST_F(Hints, WindowHasTheToolTipBorderBackgroundAndPadding)
+{
+    c->SetShowHint(true);
+    TColor color = clInfoBk;
+    c->answer = [&color](THintInfo &i) {
+        i.HintStr = QStringLiteral("Wide hint|text");
+        i.HintColor = color;
+        return 0;
+    };
+    const QPalette pal = QApplication::palette();
+    for (TColor back : {TColor(clInfoBk), TColor(0x80FF80)}) {
+        SCOPED_TRACE(back);
+        color = back;
+        RequestHint();
+        QWidget *window = Application->HintWindow()->Widget();
+        ASSERT_TRUE(window && window->isVisible());
+        const QImage img = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int w = img.width(), h = img.height();
+        const QRgb border = pal.color(QPalette::ToolTipText).rgb();
+        const QRgb fill =
+            back == clInfoBk ? pal.color(QPalette::ToolTipBase).rgb() : QColor(0x80, 0xFF, 0x80).rgb();
+        for (int x = 0; x < w; ++x) {
+            EXPECT_EQ(img.pixel(x, 0), border) << x;
+            EXPECT_EQ(img.pixel(x, h - 1), border) << x;
+        }
+        for (int y = 0; y < h; ++y) {
+            EXPECT_EQ(img.pixel(0, y), border) << y;
+            EXPECT_EQ(img.pixel(w - 1, y), border) << y;
+        }
+        EXPECT_EQ(img.pixel(1, 1), fill);
+        // The text's ink stays inside the padding.
+        const TPoint pad = Application->HintWindow()->HintPadding();
+        EXPECT_GE(pad.X, 3);
+        EXPECT_GE(pad.Y, 2);
+        int left = w, right = -1, top = h, bottom = -1;
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x)
+                if (img.pixel(x, y) != fill) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0) << "no text drawn";
+        EXPECT_GE(left, pad.X);
+        EXPECT_LT(right, w - pad.X);
+        EXPECT_GE(top, pad.Y);
+        EXPECT_LT(bottom, h - pad.Y);
+        Application->CancelHint();
+    }
+}

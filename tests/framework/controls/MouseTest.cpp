@@ -5,7 +5,12 @@
 // platform; a real double click is press, release, double-click press,
 // release.
 #include "ControlsTestSupport.h"
+#include "framework/controls/StdControls.h"
+#include <QHelpEvent>
 #include <QStringList>
+#include <QWheelEvent>
+#include <QWindow>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -168,4 +173,156 @@ TEST_F(MouseOrder, WheelReachesTheFormWhenTheControlDoesNotTakeIt)
     QApplication::sendEvent(w(), &we);
     EXPECT_EQ(sender, form);
     EXPECT_EQ(delta, -120);
+}
+
+// ---------------------------------------------------------------- disabled controls
+
+namespace {
+// A panel holding a graphic control and a standard button. Every mouse
+// method, event and hint request that reaches either of them is logged.
+class DisabledControls : public FormFixture
+{
+protected:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        panel = new TPanel(form);
+        panel->SetParent(form);
+        panel->SetBounds(20, 20, 240, 120);
+        panel->SetOnMouseDown([this](TObject *, TMouseButton, TShiftState, Integer x, Integer y) {
+            panelLog << QString("panel down %1,%2").arg(x).arg(y);
+        });
+        graphic = new Logger(panel);
+        graphic->SetParent(panel);
+        graphic->SetBounds(10, 10, 100, 60);
+        graphic->SetShowHint(true);
+        graphic->SetHint(QStringLiteral("graphic hint"));
+        button = new TButton(panel);
+        button->SetParent(panel);
+        button->SetBounds(130, 10, 90, 40);
+        button->SetShowHint(true);
+        button->SetHint(QStringLiteral("button hint"));
+        button->SetOnMouseDown(
+            [this](TObject *, TMouseButton, TShiftState, Integer, Integer) { buttonLog << "down"; });
+        button->SetOnMouseUp(
+            [this](TObject *, TMouseButton, TShiftState, Integer, Integer) { buttonLog << "up"; });
+        button->SetOnMouseMove([this](TObject *, TShiftState, Integer, Integer) { buttonLog << "move"; });
+        button->SetOnMouseEnter([this](TObject *) { buttonLog << "enter"; });
+        button->SetOnMouseLeave([this](TObject *) { buttonLog << "leave"; });
+        button->SetOnClick([this](TObject *) { buttonLog << "click"; });
+        button->SetOnMouseWheel(
+            [this](TObject *, TShiftState, Integer, TPoint, bool &) { buttonLog << "wheel"; });
+        ShowForm();
+    }
+
+    // Pointer in, a click, a double click, a hint request and a wheel turn
+    // over c, then the pointer out of it.
+    String Exercise(TControl *c)
+    {
+        const QPoint inside(8, 9);
+        const QPoint inForm = c->Widget()->mapTo(form->Widget(), inside);
+        QTest::mouseMove(form->Widget(), QPoint(5, 5));
+        QTest::mouseMove(form->Widget(), inForm);
+        QTest::mouseMove(form->Widget(), inForm + QPoint(1, 1));
+        // Through the window, as the pointer does: the toolkit finds the
+        // widget under the point.
+        QWindow *window = form->Widget()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, inForm);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inForm);
+        QTest::mouseDClick(window, Qt::LeftButton, {}, inForm);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inForm);
+        QHelpEvent help(QEvent::ToolTip, inside, c->Widget()->mapToGlobal(inside));
+        QApplication::sendEvent(c->Widget(), &help);
+        const String hint = Application->HintWindow()->Caption();
+        QWheelEvent wheel(inside, c->Widget()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c->Widget(), &wheel);
+        QTest::mouseMove(form->Widget(), QPoint(5, 5));
+        return hint;
+    }
+
+    TPanel *panel = nullptr;
+    Logger *graphic = nullptr;
+    TButton *button = nullptr;
+    QStringList buttonLog, panelLog;
+};
+} // namespace
+
+// Enabled, both controls get everything: the check of the fixture itself.
+TEST_F(DisabledControls, EnabledControlsGetTheMouseAndTheirHints)
+{
+    EXPECT_EQ(Exercise(graphic), QStringLiteral("graphic hint"));
+    EXPECT_TRUE(graphic->log.contains("enter") && graphic->log.contains("click") &&
+                graphic->log.contains("dblclick") && graphic->log.contains("leave"))
+        << graphic->log.join(", ").toStdString();
+    EXPECT_EQ(Exercise(button), QStringLiteral("button hint"));
+    EXPECT_TRUE(buttonLog.contains("enter") && buttonLog.contains("down") && buttonLog.contains("click") &&
+                buttonLog.contains("leave"))
+        << buttonLog.join(", ").toStdString();
+}
+
+// A control whose Enabled is false, or whose parent is disabled, gets no
+// mouse method or event, no enter or leave, no hint and no wheel. What lands
+// on a control that is disabled itself goes to its parent.
+TEST_F(DisabledControls, GetNoMouseNoHoverNoHintNoWheel)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(bool)> enable;
+        bool parentGetsTheClicks;
+    };
+    const Case cases[] = {
+        {"Enabled false",
+         [this](bool on) {
+             graphic->SetEnabled(on);
+             button->SetEnabled(on);
+         },
+         true},
+        {"parent disabled", [this](bool on) { panel->SetEnabled(on); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enable(false);
+        graphic->log.clear();
+        buttonLog.clear();
+        panelLog.clear();
+        EXPECT_EQ(Exercise(graphic), String());
+        EXPECT_EQ(Exercise(button), String());
+        EXPECT_EQ(graphic->log, QStringList());
+        EXPECT_EQ(buttonLog, QStringList());
+        if (c.parentGetsTheClicks) {
+            QStringList distinct = panelLog;
+            distinct.removeDuplicates();
+            EXPECT_EQ(distinct, QStringList({"panel down 18,19", "panel down 138,19"}));
+        } else {
+            EXPECT_EQ(panelLog, QStringList());
+        }
+        c.enable(true);
+    }
+}
+
+// Disabling a control under the pointer ends its hover (it is told the
+// pointer left); enabling it there again starts it.
+TEST_F(DisabledControls, DisablingUnderThePointerLeavesAndEnablingEnters)
+{
+    QTest::mouseMove(form->Widget(), QPoint(5, 5));
+    QTest::mouseMove(form->Widget(), graphic->Widget()->mapTo(form->Widget(), QPoint(8, 9)));
+    ASSERT_EQ(graphic->log, QStringList({"enter", "move"}));
+    graphic->log.clear();
+    panel->SetEnabled(false);
+    EXPECT_EQ(graphic->log, QStringList({"leave"}));
+    QTest::mouseMove(form->Widget(), QPoint(5, 5));
+    EXPECT_EQ(graphic->log, QStringList({"leave"}));
+    QTest::mouseMove(form->Widget(), graphic->Widget()->mapTo(form->Widget(), QPoint(8, 9)));
+    EXPECT_EQ(graphic->log, QStringList({"leave"}));
+    panel->SetEnabled(true);
+    QTest::mouseMove(form->Widget(), graphic->Widget()->mapTo(form->Widget(), QPoint(9, 9)));
+    EXPECT_EQ(graphic->log, QStringList({"leave", "enter", "move"}));
+
+    // Disabled and enabled again without the pointer moving: left, entered.
+    graphic->log.clear();
+    graphic->SetEnabled(false);
+    graphic->SetEnabled(true);
+    EXPECT_EQ(graphic->log, QStringList({"leave", "enter"}));
 }

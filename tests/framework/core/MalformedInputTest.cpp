@@ -83,6 +83,7 @@ const MalformedCase Cases[] = {
      [](const TStringList &l) {
          ASSERT_EQ(l.Count(), 1);
          EXPECT_EQ(l.Get(0), QStringLiteral("aÃ(ÿ"));
+         EXPECT_EQ(l.Encoding(), teANSI);
      }},
     {"NulBytes", [](const QString &d) { return WriteFile(d, QByteArray("a\0b\n\0\0\nc", 8)); },
      [](const TStringList &l) {

@@ -55,7 +55,17 @@ TEST(StringListLoad, ByteOrderMarksAndLineEndings)
          bytes({'c', 'a', 'f', 0xE9, '\r', 0x80, 0x93, 0x81, 0xFF}),
          {u"café"_qs, u"\u20AC\u201C\u0081\u00FF"_qs},
          teANSI},
-        {"UTF-8 without mark reads as ANSI", QByteArray("Z\xC3\xBCrich"), {u"ZÃ¼rich"_qs}, teANSI},
+        // Without a mark: valid UTF-8 is UTF-8, anything else Windows-1252.
+        {"no mark: valid UTF-8",
+         QByteArray("Z\xC3\xBCrich\n\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"),
+         {u"Zürich"_qs, u"été € \U0001F600"_qs},
+         teUTF8},
+        {"no mark: UTF-8 cut short at the end", QByteArray("\xC3\xA9t\xC3"), {u"Ã©tÃ"_qs}, teANSI},
+        {"no mark: overlong form", QByteArray("a\xC0\xAF"), {u"aÀ¯"_qs}, teANSI},
+        {"no mark: surrogate", QByteArray("\xED\xA0\x80"), {u"í\u00A0\u20AC"_qs}, teANSI},
+        {"no mark: above U+10FFFF", QByteArray("\xF4\x90\x80\x80"), {u"ô\u0090\u20AC\u20AC"_qs}, teANSI},
+        {"no mark: stray continuation byte", QByteArray("\xC3\xA9\xA9"), {u"Ã©©"_qs}, teANSI},
+        {"no mark: ASCII stays ANSI", QByteArray("plain"), {"plain"}, teANSI},
         {"CR LF, LF and CR", QByteArray("a\r\nb\nc\rd"), {"a", "b", "c", "d"}, teANSI},
         {"final break adds no line", QByteArray("a\n"), {"a"}, teANSI},
         {"empty lines kept", QByteArray("a\n\n\r\n"), {"a", "", ""}, teANSI},
@@ -132,6 +142,27 @@ TEST(StringListLoad, SaveAndLoadRoundTrip)
         EXPECT_EQ(lines(back), lines(list)) << e;
         EXPECT_EQ(back.Encoding(), e);
     }
+}
+
+// UTF-8 read without a mark is written back without one, byte for byte; an
+// encoding named by the caller wins over the guess.
+TEST(StringListLoad, UnmarkedUtf8KeepsItsBytesAndANamedEncodingWins)
+{
+    const QByteArray utf8("\xC3\xA9t\xC3\xA9\nna\xC3\xAFve\n");
+    TMemoryStream in;
+    in.WriteBuffer(utf8.constData(), utf8.size());
+    in.SetPosition(0);
+    TStringList list;
+    list.LoadFromStream(in);
+    ASSERT_EQ(lines(list), (QStringList{u"été"_qs, u"naïve"_qs}));
+    TMemoryStream out;
+    list.SaveToStream(out);
+    EXPECT_EQ(QByteArray(static_cast<const char *>(out.Memory()), static_cast<qsizetype>(out.Size())), utf8);
+
+    in.SetPosition(0);
+    list.LoadFromStream(in, teANSI);
+    EXPECT_EQ(list.Get(0), u"Ã©tÃ©"_qs);
+    EXPECT_EQ(list.Encoding(), teANSI);
 }
 
 // ---------------------------------------------------------------- text forms

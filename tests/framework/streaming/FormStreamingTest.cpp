@@ -445,15 +445,20 @@ TEST_F(FormStreaming, InheritedObjectsAreReadIntoExistingComponents)
     }
 }
 
-TEST_F(FormStreaming, ReadsUtf8FilesWithOrWithoutByteOrderMark)
+// UTF-8 with or without a mark, and a file in the Windows code page (not
+// valid UTF-8), all read right.
+TEST_F(FormStreaming, ReadsUtf8FilesWithOrWithoutByteOrderMarkAndAnsiFiles)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QByteArray &bom : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    const QByteArray utf8 = u"object F: TTestForm\n  Caption = 'Gr\u00fc\u00dfe'\nend\n"_s.toUtf8();
+    const QByteArray ansi("object F: TTestForm\n  Caption = 'Gr\xFC\xDF"
+                          "e'\nend\n");
+    for (const QByteArray &bytes : {utf8, QByteArray("\xEF\xBB\xBF") + utf8, ansi}) {
         const String path = dir.filePath(u"Main.dfm"_s);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bom + u"object F: TTestForm\n  Caption = 'Gr\u00fc\u00dfe'\nend\n"_s.toUtf8());
+        f.write(bytes);
         f.close();
         TTestForm form(nullptr);
         ReadFormFile(&form, path);
