@@ -23,10 +23,21 @@ String Key(const char *Text)
     return QString::fromLatin1(Text);
 }
 
-// "Colors_3_Color", "CustomScale_0_Font_Size".
+// "colors_3_color", "customscale_0_font_size": keys of numbered entries,
+// asked for once per entry, in the lower case the lookup uses.
 String IndexedKey(const char *Prefix, Integer Index, const char *Field)
 {
-    return QString::fromLatin1(Prefix) + QString::number(Index) + u'_' + QString::fromLatin1(Field);
+    String key;
+    key.reserve(40);
+    auto append = [&key](const char *Text) {
+        for (; *Text; ++Text)
+            key += QChar(QLatin1Char(*Text)).toLower();
+    };
+    append(Prefix);
+    key += QString::number(Index);
+    key += u'_';
+    append(Field);
+    return key;
 }
 
 // An integer of the style within Lo .. Hi, or Current when the key is

@@ -25,12 +25,26 @@ TStyleParams::TStyleParams(const TStrings &List)
 
 bool TStyleParams::Has(const String &Key) const
 {
-    return values_.contains(AnsiLowerCase(Key));
+    return Find(Key) != nullptr;
 }
+
+namespace {
+
+// Keys are stored in lower case; most keys asked for are lower-case ASCII
+// already and need no new string.
+String LowerKey(const String &Key)
+{
+    for (QChar c : Key)
+        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z'))
+            return AnsiLowerCase(Key);
+    return Key;
+}
+
+} // namespace
 
 const String *TStyleParams::Find(const String &Key) const
 {
-    const auto it = values_.constFind(AnsiLowerCase(Key));
+    const auto it = values_.constFind(LowerKey(Key));
     return it == values_.constEnd() ? nullptr : &it.value();
 }
 
@@ -140,7 +154,8 @@ TFontStyles StyleFontStyles(const String &Text)
 
 String StyleFontName(const String &Text)
 {
-    return Trim(Text);
+    const String name = Trim(Text);
+    return name.size() > MaxStyleFontNameLength ? String() : name;
 }
 
 // ---------------------------------------------------------------- writing values

@@ -54,7 +54,12 @@ TColor StyleColor(const String &Text, TColor Default);
 // The words "bold", "italic", "underline" and "strikeout", each followed by
 // "," or the end, in any case and order; an empty text is the empty set.
 TFontStyles StyleFontStyles(const String &Text);
-// Trimmed; an empty result means "leave the name as it is".
+// Longest font family name a style may give. No installed family comes near
+// it, and every font lookup copies the name, so a name of megabytes in a
+// damaged file would make each layout pass crawl.
+inline constexpr qsizetype MaxStyleFontNameLength = 255;
+// Trimmed; empty, meaning "leave the name as it is", also when the name is
+// longer than MaxStyleFontNameLength.
 String StyleFontName(const String &Text);
 
 // ---------------------------------------------------------------- writing values

@@ -146,4 +146,7 @@ TEST(StyleCodecs, FontStylesAndName)
 
     EXPECT_EQ(StyleFontName(S("  Trebuchet MS \t")), S("Trebuchet MS"));
     EXPECT_EQ(StyleFontName(S("   ")), QString());
+    const QString longest(MaxStyleFontNameLength, u'n');
+    EXPECT_EQ(StyleFontName(u' ' + longest + u' '), longest);
+    EXPECT_EQ(StyleFontName(longest + u'n'), QString()) << "too long for a family name: left as it is";
 }

@@ -185,6 +185,7 @@ const BadFile BadFiles[] = {
      },
      [](StylerFixture &t) {
          EXPECT_EQ(t.a->ColSpacing(), 3);
+         EXPECT_EQ(t.a->Font()->Name(), QStringLiteral("DejaVu Sans")) << "no family is named like that";
          EXPECT_EQ(t.a->HoverStyle(), TFontStyles{fsBold});
          EXPECT_EQ(t.a->Color(), 0x00AAAAAA);
      }},
