@@ -156,11 +156,11 @@ void TWordSwarmPrmStyler::DoApplyStyle(TCustomWordSwarm *Control)
         padding->SetBottom(ReadLength(P, Key("Padding_Bottom"), padding->Bottom()));
     }
 
-    // 8.
+    // 8. Full-width column frames and the glow.
     Control->SetFixedColFullFrame(StyleBoolean(value("FixedColFullFrame"), Control->FixedColFullFrame()));
     Control->SetGlowSize(ReadInteger(P, Key("GlowSize"), Control->GlowSize(), 0, MaxGlowSize));
 
-    // 9. The three frames, but their pen styles.
+    // 9. The three frames, all but their pen styles.
     const TFrameKeys frames[] = {{Control->ItemFrame(), "ItemFrame_"},
                                  {Control->HoverFrame(), "HoverFrame_"},
                                  {Control->SelectedFrame(), "SelectedFrame_"}};
