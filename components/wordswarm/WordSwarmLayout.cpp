@@ -100,7 +100,7 @@ inline void InflateBy(TRect &r, Integer dx, Integer dy)
 // FarExtent, which is Qt's own limit for the size of a widget, and the pen
 // position is kept within FarCoord before each item, so that the few sums
 // one item needs cannot overflow. Nothing on a screen comes near either.
-constexpr Integer FarExtent = 1 << 24;
+constexpr Integer FarExtent = MaxTagExtent;
 constexpr Integer FarCoord = 1 << 26;
 
 inline Integer Far(Int64 v, Integer limit = FarExtent)

@@ -160,6 +160,9 @@ private:
 // Largest font size a custom range (and MaxFontSize) may ask for: bigger sizes
 // only make the metrics cache and the text engine choke.
 inline constexpr Integer MaxTagFontSize = 1000;
+// Largest length (spacing, margin, frame, column width) the layout takes as
+// it is: Qt's own limit for the size of a widget. Longer ones count as this.
+inline constexpr Integer MaxTagExtent = 1 << 24;
 
 class TWordSwarmCustomScale : public TCollection
 {

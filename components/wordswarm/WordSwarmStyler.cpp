@@ -1,6 +1,7 @@
 // The styler base: linked controls, applying a style, painting hooks.
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "components/wordswarm/WordSwarmControl.h"
+#include <algorithm>
 
 TCustomWordSwarmStyler::TCustomWordSwarmStyler(TComponent *AOwner) : TComponent(AOwner) {}
 
@@ -34,10 +35,14 @@ void TCustomWordSwarmStyler::ApplyStyle(TCustomWordSwarm *Control)
         Control->Items()->EndUpdate();
         return;
     }
-    // The count is taken at the start; a control unlinked meanwhile is skipped.
-    size_t n = LinkedControls.size();
-    for (size_t i = 0; i < n && i < LinkedControls.size(); ++i)
-        ApplyStyle(LinkedControls[i]);
+    // A handler of OnStyleApplied may link, unlink or free controls: the
+    // controls linked at the start are styled in link order, each only while
+    // it is still linked (a freed control has left the list, so its address
+    // is compared, never used).
+    const std::vector<TCustomWordSwarm *> controls = LinkedControls;
+    for (TCustomWordSwarm *control : controls)
+        if (std::find(LinkedControls.begin(), LinkedControls.end(), control) != LinkedControls.end())
+            ApplyStyle(control);
 }
 
 void TCustomWordSwarmStyler::StoreStyle(TCustomWordSwarm *) {}

@@ -29,7 +29,8 @@ public:
     // Raises OnStyleApplied with the control as Sender.
     virtual void DoApplyStyle(TCustomWordSwarm *Control);
     // Applies the style to Control inside its item update bracket, or (null)
-    // to every linked control in link order.
+    // to every control linked at the start, in link order, skipping those
+    // that left the list meanwhile.
     virtual void ApplyStyle(TCustomWordSwarm *Control);
     // Captures a style from a control; the base does nothing.
     virtual void StoreStyle(TCustomWordSwarm *Control);

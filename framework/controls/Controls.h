@@ -6,6 +6,7 @@
 #include "framework/controls/Control.h"
 #include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Dialogs.h"
+#include "framework/controls/FileWatcher.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/GraphicControl.h"
 #include "framework/controls/HintWindow.h"

@@ -57,7 +57,7 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
     QPainter *p = canvas->Painter();
     if (!p)
         return 0;
-    const Integer glow = std::clamp(options.GlowSize, 0, 64);
+    const Integer glow = std::clamp(options.GlowSize, 0, MaxGlowSize);
     if (glow > 0 && !text.isEmpty() && rect.Width() > 0 && rect.Height() > 0) {
         const int m = glow + 1;
         // The halo is made only where it can show: the text's rectangle and

@@ -8,6 +8,9 @@
 
 class TCanvas;
 
+// The widest halo drawn: larger glow sizes draw this one.
+inline constexpr Integer MaxGlowSize = 64;
+
 struct TGlowTextOptions
 {
     // Text colour; clDefault takes the canvas font's colour.
