@@ -73,12 +73,15 @@ TEST_F(InteractionTest, SeparatorsAreNeitherHotNorChosen)
 {
     SetLabels({"All|", "  ||", "|||", "A"});
     AddItems({"apple"});
+    // With no filter the label of every item is the chosen one.
+    ASSERT_EQ(ks->SelectedIndex(), 0);
     for (Integer sep : {1, 2}) {
         MoveTo(LabelPoint(sep));
         EXPECT_EQ(ks->HotLabel(), -1);
         EXPECT_EQ(ks->Cursor(), crCross);
         Press(LabelPoint(sep));
-        EXPECT_EQ(ks->SelectedIndex(), -1);
+        EXPECT_EQ(ks->SelectedIndex(), 0);
+        EXPECT_EQ(ks->Filter(), QString());
     }
 }
 
@@ -86,6 +89,8 @@ TEST_F(InteractionTest, SeparatorsAreNeitherHotNorChosen)
 // chooses the label clicked.
 TEST_F(InteractionTest, AClickChoosesTheClickedLabelItself)
 {
+    // A margin gives the label without a caption a box to click.
+    ks->LabelFrame()->SetFrameMargin(3);
     SetLabels({"Fruit|a", "Fruit|b", "|c", "Rest|"});
     AddItems({"apple", "banana", "cherry"});
     Click(LabelPoint(1));

@@ -286,6 +286,7 @@ TEST_F(LabelsTest, SelectedLabelWrittenBeforeThereAreLabels)
     EXPECT_EQ(shelf->SelectedIndex(), -1);
     // ... and the label is chosen when the labels are first built.
     shelf->SetParent(form.get());
+    shelf->UpdateLayout(true);
     ASSERT_EQ(shelf->LabelCount(), 26);
     EXPECT_EQ(shelf->SelectedIndex(), 2);
     EXPECT_EQ(shelf->SelectedLabel(), QStringLiteral("C"));
@@ -298,6 +299,7 @@ TEST_F(LabelsTest, SelectedLabelWrittenBeforeThereAreLabels)
     styles->SetSelectedLabel(QStringLiteral("All styles"));
     EXPECT_EQ(styles->Filter(), QString());
     styles->SetParent(form.get());
+    styles->UpdateLayout(true);
     EXPECT_EQ(styles->SelectedIndex(), 0);
     EXPECT_EQ(styles->SelectedLabel(), QStringLiteral("All styles"));
 }
@@ -322,14 +324,20 @@ TEST_F(LabelsTest, OneCharacterCaptionsShareTheCellOfGM)
     EXPECT_EQ(Label(0)->TextSize, Label(1)->TextSize);
     EXPECT_GT(Label(2)->TextSize.cx, Label(0)->TextSize.cx);
     EXPECT_EQ(Label(3)->TextSize.cx, 0);
-    // Measured bold while the chosen look is bold; plain once it is not.
+    // Measured bold while the chosen look is bold. Dropping the bold from a
+    // plain label font changes nothing (the wider cells stay); the next
+    // rebuild measures plain, and making the chosen look bold again rebuilds.
     const Integer boldWidth = Label(2)->TextSize.cx;
-    ks->SetSelLabelStyle({fsItalic});
-    EXPECT_LT(Label(2)->TextSize.cx, boldWidth);
-    // Bold-ness unchanged: no rebuild.
     TKSGuideMetrics *before = Label(2);
-    ks->SetSelLabelStyle({fsUnderline});
+    ks->SetSelLabelStyle({fsItalic});
     EXPECT_EQ(Label(2), before);
+    SetLabels({"i", "W", "Wide label", ""});
+    EXPECT_LT(Label(2)->TextSize.cx, boldWidth);
+    ks->SetSelLabelStyle({fsBold, fsItalic});
+    TFont boldItalic;
+    boldItalic.Assign(ks->LabelFont());
+    boldItalic.SetStyle({fsBold, fsItalic});
+    EXPECT_EQ(Label(2)->TextSize.cx, GetTextExtent(boldItalic, QStringLiteral("Wide label")).cx);
 }
 
 TEST_F(LabelsTest, ItemsAddedOrChangedWhileALabelIsChosenObeyItsPrefix)

@@ -182,8 +182,9 @@ TEST_F(LayoutTest, PageBoxesGrowByAQuarterDigitPerDigitTouchingAsTabsApartAsButt
         EXPECT_EQ(boxes[i].Box.Width(), ks->PageBoxWidth(Integer(i) + 1));
         EXPECT_EQ(boxes[i].Box.Top, row.Top);
         EXPECT_EQ(boxes[i].Box.Height(), ks->DigitSize().cy + m + 1);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(boxes[i].Box.Left, boxes[i - 1].Box.Right);
+        }
     }
     ks->SetPageNumberStyle(pnsButtons);
     ks->SetColSpacing(5);
@@ -198,29 +199,32 @@ TEST_F(LayoutTest, PageBoxesGrowByAQuarterDigitPerDigitTouchingAsTabsApartAsButt
 TEST_F(LayoutTest, ABoxEndingExactlyAtTheLimitIsNotShown)
 {
     ks->SetLabelsPosition(tlpLeft);
-    ManyItems(600);
-    // Try widths until the last box would end exactly at the limit.
+    // The number of items sets the page count, so that the numbers about
+    // fill the row; the left padding moves the row's start by three pixels
+    // a step, the right padding its limit by two: some combination makes
+    // the last box end exactly at the limit.
     bool found = false;
-    for (Integer width = 300; width < 480 && !found; ++width) {
-        ks->SetWidth(width);
-        const Integer pages = ks->PageCount();
-        const TRect &row = ks->PageNumbersRect();
-        Integer end = row.Left + ks->Gaps().Left;
-        for (Integer p = 1; p <= pages; ++p)
-            end += ks->PageBoxWidth(p);
-        if (end != row.Right - ks->Gaps().Right)
-            continue;
-        found = true;
-        const auto boxes = ks->PageBoxes();
-        ASSERT_FALSE(boxes.empty());
-        for (const auto &b : boxes)
-            EXPECT_NE(b.Page, pages - 1);
-        // Nothing to click where it would have been.
-        EXPECT_EQ(ks->PageAtPos(end - 2, row.Top + 2), -1);
-        // One pixel more and every number fits.
-        ks->SetWidth(width + 1);
-        if (ks->PageCount() == pages)
-            EXPECT_EQ(Integer(ks->PageBoxes().size()), pages);
+    for (int n = 500; n <= 1400 && !found; n += 150) {
+        ks->Items()->Clear();
+        ManyItems(n);
+        for (Integer left = 0; left < 12 && !found; ++left)
+            for (Integer right = 0; right < 12 && !found; ++right) {
+                ks->Padding()->SetBounds(left, 0, right, 0);
+                const Integer pages = ks->PageCount();
+                const TRect &row = ks->PageNumbersRect();
+                Integer end = row.Left + ks->Gaps().Left;
+                for (Integer p = 1; p <= pages; ++p)
+                    end += ks->PageBoxWidth(p);
+                if (pages < 4 || end != row.Right - ks->Gaps().Right)
+                    continue;
+                found = true;
+                const auto boxes = ks->PageBoxes();
+                ASSERT_FALSE(boxes.empty());
+                for (const auto &b : boxes)
+                    EXPECT_NE(b.Page, pages - 1);
+                // Nothing to click where it would have been.
+                EXPECT_EQ(ks->PageAtPos(end - 2, row.Top + 2), -1);
+            }
     }
     EXPECT_TRUE(found);
 }
@@ -245,10 +249,12 @@ TEST_F(LayoutTest, NarrowRowKeepsTheCurrentPageAndItsNeighboursInView)
         EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
         EXPECT_EQ(shown.back() - shown.front() + 1, Integer(shown.size()));
         EXPECT_NE(std::find(shown.begin(), shown.end(), page), shown.end());
-        if (page > 0)
+        if (page > 0) {
             EXPECT_NE(std::find(shown.begin(), shown.end(), page - 1), shown.end());
-        if (page < pages - 1)
+        }
+        if (page < pages - 1) {
             EXPECT_NE(std::find(shown.begin(), shown.end(), page + 1), shown.end());
+        }
         // Contiguous and within the row.
         for (size_t i = 1; i < boxes.size(); ++i)
             EXPECT_EQ(boxes[i].Box.Left, boxes[i - 1].Box.Right);

@@ -37,7 +37,8 @@ TEST_F(PaintTest, CurrentTabIsAnOutlineOpenTowardsTheItems)
     Tabs();
     ks->SetPageIndex(1);
     const auto boxes = ks->PageBoxes();
-    const TRect cur = boxes[1].Box, before = boxes[0].Box, after = boxes[2].Box;
+    ASSERT_GE(boxes.size(), 4u);
+    const TRect cur = boxes[1].Box, before = boxes[0].Box, after = boxes[2].Box, last = boxes[3].Box;
     const TRect row = ks->PageNumbersRect();
     const QImage image = Render();
     const Integer L = cur.Left, T = cur.Top, R = cur.Right, B = cur.Bottom;
@@ -56,9 +57,11 @@ TEST_F(PaintTest, CurrentTabIsAnOutlineOpenTowardsTheItems)
     EXPECT_EQ(At(image, R, row.Top), clRed);
     EXPECT_EQ(At(image, row.Right - 1, row.Top), clRed);
     // The other tabs have only a divider at their right edge, in the half
-    // tone of line and background, from three pixels down to the bottom.
+    // tone of line and background, from three pixels down to the bottom (the
+    // divider of the tab before the current one lies under its outline).
     const TColor half = HalfTone(clRed, clWhite);
-    for (const TRect &t : {before, after}) {
+    EXPECT_EQ(At(image, before.Left, before.Bottom), clWhite);
+    for (const TRect &t : {after, last}) {
         EXPECT_EQ(At(image, t.Right, t.Top + 3), half);
         EXPECT_EQ(At(image, t.Right, t.Bottom - 2), half);
         EXPECT_EQ(At(image, t.Right, t.Bottom - 1), clWhite);
@@ -106,8 +109,9 @@ TEST_F(PaintTest, ButtonsTakeTheLabelLooksAndTheCurrentOneTheChosenLook)
     const auto boxes = ks->PageBoxes();
     const QImage image = Render();
     const TRect row = ks->PageNumbersRect();
-    // The line along the top of the row is drawn first, whole.
-    EXPECT_EQ(At(image, row.Left, row.Top), clRed);
+    // The line along the top of the row is drawn first, whole (the buttons
+    // cover it where they stand).
+    EXPECT_EQ(At(image, boxes[0].Box.Right + 1, row.Top), clRed);
     EXPECT_EQ(At(image, row.Right - 1, row.Top), clRed);
     EXPECT_EQ(At(image, boxes[0].Box.Left + 1, boxes[0].Box.Top + 1), clSilver);
     EXPECT_EQ(At(image, boxes[1].Box.Left + 1, boxes[1].Box.Top + 1), clYellow);

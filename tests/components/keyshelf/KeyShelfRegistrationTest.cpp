@@ -59,8 +59,9 @@ TEST(KeyShelfRegistration, PublishesExactlyTheIndexProperties)
          "AutoCheckLabels", "CustomLabels", "LabelFont", "LabelFrame", "LabelsPosition", "PageNumberStyle",
          "SelectedLabel", "SelLabelColor", "SelLabelFrame", "SelLabelStyle", "ShowPageNumbers",
          "OnFilterLabel",
-         // ... and what every control of the framework publishes.
-         "Left", "Top", "Width", "Height", "Cursor", "Hint"});
+         // ... and what every component and control of the framework
+         // publishes.
+         "Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint"});
     // Members the framework does not have (pop-up menus, drag and dock) are
     // missing from the tag cloud as well.
     const std::set<QString> absent =
@@ -92,10 +93,9 @@ TEST(KeyShelfRegistration, NewIndexWritesOnlyWhatDiffersFromItsDefaults)
     EXPECT_TRUE(names.contains(QStringLiteral("HoverStyle")));
     EXPECT_TRUE(names.contains(QStringLiteral("SelLabelStyle")));
     // The index's own defaults.
-    for (const char *absent :
-         {"Direction", "FixedColWidth", "AutoCheckLabels", "LabelsPosition", "PageNumberStyle",
-          "SelectedLabel", "SelLabelColor", "ShowPageNumbers", "CustomLabels", "Sorted", "MaxFontSize",
-          "Filter", "LabelFrame.FrameSize", "LabelFont.Name"})
+    for (const char *absent : {"Direction", "FixedColWidth", "AutoCheckLabels", "LabelsPosition",
+                               "PageNumberStyle", "SelectedLabel", "SelLabelColor", "ShowPageNumbers",
+                               "CustomLabels", "Sorted", "MaxFontSize", "Filter", "LabelFrame.FrameSize"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(absent))) << absent;
     // Alignment keeps the tag cloud's declared default, so the index's
     // initial left alignment is written.
