@@ -79,10 +79,23 @@ std::map<size_t, SwarmSetup> &swarms()
     static std::map<size_t, SwarmSetup> cache;
     return cache;
 }
+std::vector<std::function<void()>> &releases()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
 } // namespace
+
+void AtRelease(std::function<void()> Release)
+{
+    releases().push_back(std::move(Release));
+}
 
 void ReleaseSwarms()
 {
+    for (auto &release : releases())
+        release();
+    releases().clear();
     swarms().clear();
 }
 

@@ -18,6 +18,7 @@
 #include "framework/controls/Form.h"
 #include <QString>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,9 @@ void Fill(BenchSwarm &Swarm, size_t n);
 SwarmSetup &Swarm(size_t n);
 // Frees the cached controls; main() calls it while the application lives.
 void ReleaseSwarms();
+// Registers a release of another benchmark file's cached controls, run by
+// ReleaseSwarms.
+void AtRelease(std::function<void()> Release);
 
 // The sizes every per-size benchmark runs at.
 inline void TagSizes(benchmark::internal::Benchmark *b)

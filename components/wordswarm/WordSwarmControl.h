@@ -233,6 +233,9 @@ public:
 
     // Applies Filter (or OnFilter) to every item's Visible, then lays out.
     void ApplyFilter();
+    // The first half of ApplyFilter: every item's Visible from Filter (or
+    // OnFilter), without the layout pass.
+    void FilterItems();
 
     // Value range of the last layout pass.
     Int64 MinValue = 2147483647;

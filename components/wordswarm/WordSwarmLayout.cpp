@@ -1112,29 +1112,35 @@ void TCustomWordSwarm::ApplyFilter()
         TWordSwarmState &state;
         ~Done() { state.Exclude(wssFiltering); }
     } done{state_};
-    // Visible is written directly: the closing pass does the follow-up once.
     try {
-        const std::vector<void *> &list = items_->ItemList().List();
-        if (filter_.isEmpty()) {
-            for (void *p : list)
-                static_cast<TWordSwarmItem *>(p)->visible_ = true;
-        } else if (onFilter_) {
-            for (Integer i = 0; i < items_->Count(); ++i) {
-                TWordSwarmItem *item = items_->GetItem(i);
-                bool allowed = true;
-                onFilter_(this, item, allowed);
-                item->visible_ = allowed;
-            }
-        } else {
-            const String needle = AnsiLowerCase(filter_);
-            for (void *p : list) {
-                TWordSwarmItem *item = static_cast<TWordSwarmItem *>(p);
-                item->visible_ = AnsiLowerCase(item->Caption()).contains(needle);
-            }
-        }
+        FilterItems();
     } catch (...) {
         UpdateLayout(true);
         throw;
     }
     UpdateLayout(true);
+}
+
+void TCustomWordSwarm::FilterItems()
+{
+    // Visible is written directly: the caller's layout pass does the
+    // follow-up once.
+    const std::vector<void *> &list = items_->ItemList().List();
+    if (filter_.isEmpty()) {
+        for (void *p : list)
+            static_cast<TWordSwarmItem *>(p)->visible_ = true;
+    } else if (onFilter_) {
+        for (Integer i = 0; i < items_->Count(); ++i) {
+            TWordSwarmItem *item = items_->GetItem(i);
+            bool allowed = true;
+            onFilter_(this, item, allowed);
+            item->visible_ = allowed;
+        }
+    } else {
+        const String needle = AnsiLowerCase(filter_);
+        for (void *p : list) {
+            TWordSwarmItem *item = static_cast<TWordSwarmItem *>(p);
+            item->visible_ = AnsiLowerCase(item->Caption()).contains(needle);
+        }
+    }
 }

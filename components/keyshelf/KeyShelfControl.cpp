@@ -1,0 +1,201 @@
+// The keyword index: construction, published properties and their change
+// cycle, and repainting of the label band.
+//
+// Sections: construction - change cycle helpers - properties
+#include "components/keyshelf/KeyShelf.h"
+
+// ---------------------------------------------------------------- construction
+
+TKeyShelf::TKeyShelf(TComponent *AOwner) : TCustomWordSwarm(AOwner)
+{
+    // A control that exists can be written to a form file.
+    RegisterKeyShelfClasses();
+
+    customLabels_ = std::make_unique<TStringList>();
+    labelFont_ = std::make_unique<TFont>();
+    labelFont_->Assign(Font());
+    labelFrame_ = std::make_unique<TTagItemFrame>();
+    selLabelFrame_ = std::make_unique<TTagItemFrame>();
+    labels_ = std::make_unique<TStringList>(true);
+
+    customLabels_->SetOnChange([this](TObject *) { LabelsChanged(); });
+    labelFont_->SetOnChange([this](TObject *) { LabelsChanged(); });
+    // Frames change the room labels and page numbers take.
+    for (TTagItemFrame *frame : {labelFrame_.get(), selLabelFrame_.get()})
+        frame->SetOnChange([this](TObject *, Integer) { UpdateLayout(true); });
+
+    autoCheckLabels_ = true;
+    labelsPosition_ = tlpTop;
+    pageNumberStyle_ = pnsTabs;
+    selLabelColor_ = clDefault;
+    selLabelStyle_ = labelFont_->Style() + fsBold;
+    showPageNumbers_ = true;
+    selectedIndex_ = -1;
+    hotLabel_ = -1;
+    hotPage_ = -1;
+    labelSavedCursor_ = Cursor();
+
+    // An index stands in sorted columns, one font size for every item.
+    SetDirection(wsdVertical);
+    SetFixedColWidth(100);
+    SetAutoSize(false);
+    SetAutoShrinkRows(true);
+    SetFixedColFullFrame(false);
+    SetMaxFontSize(Font()->Size());
+    SetShrinkDiacritic(false);
+    SetFixedColCount(0);
+    SetSorted(true);
+    SetAlignment(UseRightToLeftReading() ? taRightJustify : taLeftJustify);
+
+    SetOnFilter(
+        [this](TObject *Sender, TWordSwarmItem *Item, bool &Allowed) { FilterItem(Sender, Item, Allowed); });
+    OnItemsChange = [this](TObject *) { ItemsChanged(); };
+}
+
+TKeyShelf::~TKeyShelf()
+{
+    // Marked first, so that nothing below repaints; the listener and the
+    // filter go before the objects they use.
+    Destroying();
+    OnItemsChange = nullptr;
+    SetOnFilter(nullptr);
+    labels_->Clear();
+    customLabels_->SetOnChange(nullptr);
+    labelFont_->SetOnChange(nullptr);
+    labelFrame_->SetOnChange(nullptr);
+    selLabelFrame_->SetOnChange(nullptr);
+}
+
+// ---------------------------------------------------------------- change cycle helpers
+
+void TKeyShelf::LabelsChanged()
+{
+    UpdateLabels(true);
+    UpdateLayout(true);
+}
+
+void TKeyShelf::InvalidateLabels()
+{
+    if (RepaintsWholeControl()) {
+        RepaintAll();
+        return;
+    }
+    if (CanRepaint())
+        InvalidateItemRect(labelsRect_);
+}
+
+void TKeyShelf::InvalidateLabel(Integer Index)
+{
+    if (RepaintsWholeControl()) {
+        RepaintAll();
+        return;
+    }
+    if (TKSGuideMetrics *metrics = LabelMetrics(Index); metrics && CanRepaint())
+        InvalidateItemRect(metrics->FrameRect);
+}
+
+TKSGuideMetrics *TKeyShelf::LabelMetrics(Integer Index) const
+{
+    if (!ValidLabel(Index))
+        return nullptr;
+    return static_cast<TKSGuideMetrics *>(labels_->Objects(Index));
+}
+
+String TKeyShelf::LabelCaption(Integer Index) const
+{
+    return ValidLabel(Index) ? labels_->Strings(Index) : String();
+}
+
+void TKeyShelf::CMFontChanged()
+{
+    // Page number boxes are measured in the control's font.
+    MeasureDigits();
+    TCustomWordSwarm::CMFontChanged();
+}
+
+// ---------------------------------------------------------------- properties
+
+void TKeyShelf::SetAutoCheckLabels(bool Value)
+{
+    if (Value == autoCheckLabels_)
+        return;
+    autoCheckLabels_ = Value;
+    if (Value)
+        UpdateLabels(false);
+    else
+        for (Integer i = 0; i < labels_->Count(); ++i)
+            LabelMetrics(i)->Enabled = true;
+    InvalidateLabels();
+}
+
+void TKeyShelf::SetCustomLabels(TStrings *Value)
+{
+    if (Value != customLabels_.get())
+        customLabels_->Assign(Value);
+}
+
+void TKeyShelf::SetLabelFont(TFont *Value)
+{
+    if (Value != labelFont_.get())
+        labelFont_->Assign(Value);
+}
+
+void TKeyShelf::SetLabelFrame(TTagItemFrame *Value)
+{
+    if (Value != labelFrame_.get())
+        labelFrame_->Assign(Value);
+    UpdateLayout(true);
+}
+
+void TKeyShelf::SetSelLabelFrame(TTagItemFrame *Value)
+{
+    if (Value != selLabelFrame_.get())
+        selLabelFrame_->Assign(Value);
+    UpdateLayout(true);
+}
+
+void TKeyShelf::SetLabelsPosition(TKSLabelsPosition Value)
+{
+    if (Value == labelsPosition_)
+        return;
+    labelsPosition_ = Value;
+    UpdateLayout(true);
+}
+
+void TKeyShelf::SetPageNumberStyle(TKSPageNumberStyle Value)
+{
+    if (Value == pageNumberStyle_)
+        return;
+    pageNumberStyle_ = Value;
+    RepaintAll();
+}
+
+void TKeyShelf::SetSelLabelColor(TColor Value)
+{
+    if (Value == selLabelColor_)
+        return;
+    selLabelColor_ = Value;
+    if (SelectedIndex() >= 0)
+        InvalidateLabel(SelectedIndex());
+}
+
+void TKeyShelf::SetSelLabelStyle(TFontStyles Value)
+{
+    if (Value == selLabelStyle_)
+        return;
+    selLabelStyle_ = Value;
+    // Labels are measured bold when the chosen look is bold, so that the
+    // band does not move when a label is chosen.
+    if (Value.Contains(fsBold) != labelFont_->Style().Contains(fsBold))
+        LabelsChanged();
+    else
+        InvalidateLabels();
+}
+
+void TKeyShelf::SetShowPageNumbers(bool Value)
+{
+    if (Value == showPageNumbers_)
+        return;
+    showPageNumbers_ = Value;
+    UpdateLayout(true);
+}

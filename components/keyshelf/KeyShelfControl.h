@@ -1,0 +1,211 @@
+#pragma once
+// TKeyShelf, the keyword index: a tag cloud whose items stand in sorted
+// columns, with a band of labels that narrow the items to one prefix and a
+// row of page numbers.
+//
+// The class is one control spread over several files, one per concern:
+//   KeyShelfControl.cpp       construction, properties, the change cycle
+//   KeyShelfLabels.cpp        building, measuring and checking labels, the
+//                             prefix filter, choosing a label
+//   KeyShelfLayout.cpp        the label band, the page number row and the
+//                             item rectangle (GetPageRect), page boxes
+//   KeyShelfPaint.cpp         labels, the separating line, tabs and buttons
+//   KeyShelfInteraction.cpp   hot label and hot page, the mouse
+//
+// The base control does everything for the items; the index carves its two
+// areas out of the base's page rectangle, draws them after the items, and
+// drives the base's Filter with the prefix of the chosen label through the
+// OnFilter slot, which it occupies.
+//
+// Sections of this header: construction - published properties - operations
+// - label and page state - internals
+#include "components/keyshelf/KeyShelfTypes.h"
+#include "components/wordswarm/WordSwarm.h"
+#include "framework/core/StringList.h"
+#include "framework/graphics/Font.h"
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TKeyShelf : public TCustomWordSwarm
+{
+public:
+    explicit TKeyShelf(TComponent *AOwner);
+    ~TKeyShelf() override;
+
+    // ---------------------------------------------------------------- published properties
+    bool AutoCheckLabels() const { return autoCheckLabels_; }
+    void SetAutoCheckLabels(bool Value);
+    // One label per line: "A" (caption and prefix), "Caption|prefix",
+    // "|||" (a separator shown as "|"), "Caption||" (a separator).
+    TStringList *CustomLabels() const { return customLabels_.get(); }
+    void SetCustomLabels(TStrings *Value);
+    TFont *LabelFont() const { return labelFont_.get(); }
+    void SetLabelFont(TFont *Value);
+    TTagItemFrame *LabelFrame() const { return labelFrame_.get(); }
+    void SetLabelFrame(TTagItemFrame *Value);
+    TKSLabelsPosition LabelsPosition() const { return labelsPosition_; }
+    void SetLabelsPosition(TKSLabelsPosition Value);
+    TKSPageNumberStyle PageNumberStyle() const { return pageNumberStyle_; }
+    void SetPageNumberStyle(TKSPageNumberStyle Value);
+    // The caption of the chosen label, or the Filter text when none is chosen.
+    String SelectedLabel() const;
+    // Chooses the first label whose caption is Value (filtering on its
+    // prefix), else the first whose prefix is Value (filtering on Value);
+    // an unknown or empty value chooses nothing and clears the filter.
+    void SetSelectedLabel(const String &Value);
+    TColor SelLabelColor() const { return selLabelColor_; }
+    void SetSelLabelColor(TColor Value);
+    TTagItemFrame *SelLabelFrame() const { return selLabelFrame_.get(); }
+    void SetSelLabelFrame(TTagItemFrame *Value);
+    TFontStyles SelLabelStyle() const { return selLabelStyle_; }
+    void SetSelLabelStyle(TFontStyles Value);
+    bool ShowPageNumbers() const { return showPageNumbers_; }
+    void SetShowPageNumbers(bool Value);
+    const TTagFilterEvent &OnFilterLabel() const { return onFilterLabel_; }
+    void SetOnFilterLabel(const TTagFilterEvent &Value) { onFilterLabel_ = Value; }
+
+    // ---------------------------------------------------------------- operations
+    // Builds and measures the labels when Rebuild is true or there are none,
+    // then checks them (AutoCheckLabels). Does nothing while the control has
+    // no parent or is being loaded.
+    virtual void UpdateLabels(bool Rebuild);
+    // The prefix filter installed in the base control's OnFilter slot.
+    void FilterItem(TObject *Sender, TWordSwarmItem *Item, bool &Allowed);
+    // Chooses label Index itself and filters on its prefix (what a click on
+    // the label does); an index outside the list or of a separator chooses
+    // nothing and clears the filter.
+    void SelectLabelIndex(Integer Index);
+
+    // ---------------------------------------------------------------- label and page state
+    // The labels: each line is a caption with its TKSGuideMetrics object.
+    TStringList *Labels() const { return labels_.get(); }
+    Integer LabelCount() const { return labels_->Count(); }
+    // The metrics of label Index, or null outside the list.
+    TKSGuideMetrics *LabelMetrics(Integer Index) const;
+    String LabelCaption(Integer Index) const;
+    // -1 when none (indexes outside the list read as -1).
+    Integer SelectedIndex() const { return ValidLabel(selectedIndex_) ? selectedIndex_ : -1; }
+    Integer HotLabel() const { return ValidLabel(hotLabel_) ? hotLabel_ : -1; }
+    // Zero-based page whose number is under the pointer, or -1.
+    Integer HotPage() const { return hotPage_; }
+    TCursor SavedCursor() const { return labelSavedCursor_; }
+    const TRect &LabelsRect() const { return labelsRect_; }
+    const TRect &PageNumbersRect() const { return pageNumbersRect_; }
+    // Distances per side between the client rectangle and the base page
+    // rectangle (Left, Top, Right, Bottom).
+    const TRect &Gaps() const { return gaps_; }
+    // Size of "gM" in the control's Font: the unit of page number boxes.
+    TSize DigitSize() const { return digitSize_; }
+    // The larger of the two label frames' margins.
+    Integer GuideMargin() const;
+    // Width of the box of page number Page (counted from 1).
+    Integer PageBoxWidth(Integer Page) const;
+
+    // One page number box as painted and hit-tested.
+    struct TPageBox
+    {
+        Integer Page = 0; // zero-based
+        TRect Box;
+    };
+    // The page number boxes the row shows, left to right. When the row is
+    // wide enough for every number they are pages 1, 2, ... in order; when
+    // it is not, a run of numbers around the current page, so that every
+    // page can be reached by stepping from number to number.
+    std::vector<TPageBox> PageBoxes() const;
+    // The label (not a separator) at a client point, or -1.
+    Integer LabelAtPos(Integer X, Integer Y) const;
+    // The zero-based page whose number box holds a client point, or -1.
+    Integer PageAtPos(Integer X, Integer Y) const;
+
+protected:
+    // ---- overrides of the base control
+    void GetPageRect(TRect &Rect) override;
+    void DrawItems(TCanvas *Canvas, const TRect &Rect) override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void CMMouseLeave() override;
+    void CMFontChanged() override;
+
+    // ---- interaction (KeyShelfInteraction.cpp)
+    void SetHotLabel(Integer Index);
+    void SetHotPage(Integer Page);
+
+private:
+    bool ValidLabel(Integer Index) const { return Index >= 0 && Index < labels_->Count(); }
+
+    // ---- labels (KeyShelfLabels.cpp)
+    void RebuildLabels();
+    void CheckLabels();
+    void MeasureDigits();
+    // The item change listener: re-applies a chosen prefix to new and
+    // changed items, then re-checks the labels.
+    void ItemsChanged();
+    // SelectedIndex := Index, Filter := Text; repaints the labels when only
+    // the choice changed.
+    void ChooseLabel(Integer Index, const String &Text);
+
+    // ---- layout (KeyShelfLayout.cpp)
+    void PlaceLabelsInRow(const TRect &PageRect, Integer m);
+    void PlaceLabelsInColumns(Integer m);
+    // After a rebuild: the hot label stays only when the pointer is still
+    // over the same label.
+    void RecheckHotLabel();
+
+    // ---- painting (KeyShelfPaint.cpp)
+    void DrawLabel(TCanvas *Canvas, Integer Index, bool Highlighted, bool Disabled, Cardinal Flags);
+    void DrawPageNumbers(TCanvas *Canvas, const TRect &Rect, bool Disabled, Cardinal Flags);
+    void DrawSeparatingLine(TCanvas *Canvas);
+
+    // ---- repainting
+    void InvalidateLabels();
+    void InvalidateLabel(Integer Index);
+    // Label changes that need the band rebuilt and the control laid out.
+    void LabelsChanged();
+
+    std::unique_ptr<TStringList> customLabels_;
+    std::unique_ptr<TFont> labelFont_;
+    std::unique_ptr<TTagItemFrame> labelFrame_;
+    std::unique_ptr<TTagItemFrame> selLabelFrame_;
+    std::unique_ptr<TStringList> labels_;
+
+    bool autoCheckLabels_ = true;
+    TKSLabelsPosition labelsPosition_ = tlpTop;
+    TKSPageNumberStyle pageNumberStyle_ = pnsTabs;
+    TColor selLabelColor_ = clDefault;
+    TFontStyles selLabelStyle_;
+    bool showPageNumbers_ = true;
+    TTagFilterEvent onFilterLabel_;
+
+    Integer selectedIndex_ = -1;
+    Integer hotLabel_ = -1;
+    Integer hotPage_ = -1;
+    TCursor labelSavedCursor_ = crDefault;
+    TRect labelsRect_;
+    TRect pageNumbersRect_;
+    TRect gaps_;
+    TSize digitSize_;
+
+    // The label to choose at the next build while Filter is still FilterText:
+    // the chosen label itself across a rebuild, or the label a SelectedLabel
+    // value named before there were labels.
+    struct TPendingLabel
+    {
+        Integer Index = -1;
+        String Caption;
+        String Prefix;
+        String FilterText;
+    };
+    std::optional<TPendingLabel> pendingLabel_;
+    // The label that was hot when the labels were rebuilt, to be found again
+    // under the pointer by the next placement.
+    struct THotIdentity
+    {
+        String Caption;
+        String Prefix;
+    };
+    std::optional<THotIdentity> rebuiltHot_;
+    // Where the pointer was last seen over the control.
+    bool pointerInside_ = false;
+    TPoint pointer_;
+};

@@ -1,0 +1,121 @@
+// The mouse over the label band and the page number row: the hot label with
+// its highlight and cursor, the hot page with its cursor, a left click that
+// chooses a label or turns to a page, and leaving the control. Over the items
+// the base control's handling comes first.
+//
+// Sections: hit testing - hot label and page - mouse
+#include "components/keyshelf/KeyShelf.h"
+
+// ---------------------------------------------------------------- hit testing
+
+Integer TKeyShelf::LabelAtPos(Integer X, Integer Y) const
+{
+    const TPoint p = Point(X, Y);
+    if (!PtInRect(labelsRect_, p))
+        return -1;
+    for (Integer i = 0; i < labels_->Count(); ++i) {
+        const TKSGuideMetrics *metrics = LabelMetrics(i);
+        if (!metrics->Separator && PtInRect(metrics->FrameRect, p))
+            return i;
+    }
+    return -1;
+}
+
+Integer TKeyShelf::PageAtPos(Integer X, Integer Y) const
+{
+    const TPoint p = Point(X, Y);
+    if (PageCount() <= 1 || !showPageNumbers_ || !PtInRect(pageNumbersRect_, p))
+        return -1;
+    for (const TPageBox &box : PageBoxes())
+        if (PtInRect(box.Box, p))
+            return box.Page;
+    return -1;
+}
+
+// ---------------------------------------------------------------- hot label and page
+
+void TKeyShelf::SetHotLabel(Integer Index)
+{
+    // Separators and indexes outside the list are never hot.
+    if (const TKSGuideMetrics *metrics = LabelMetrics(Index); !metrics || metrics->Separator)
+        Index = -1;
+    if (Index == HotLabel())
+        return;
+    const bool whole = RepaintsWholeControl();
+    if (!whole)
+        InvalidateLabel(HotLabel());
+    hotLabel_ = Index;
+    if (hotLabel_ >= 0) {
+        if (Cursor() != HoverCursor())
+            labelSavedCursor_ = Cursor();
+        SetCursor(HoverCursor());
+    } else
+        SetCursor(labelSavedCursor_);
+    if (whole)
+        RepaintAll();
+    else
+        InvalidateLabel(hotLabel_);
+}
+
+void TKeyShelf::SetHotPage(Integer Page)
+{
+    if (Page == hotPage_)
+        return;
+    hotPage_ = Page;
+    // Page numbers have no hover look: only the cursor changes.
+    if (Page < 0)
+        SetCursor(labelSavedCursor_);
+    else {
+        if (Cursor() != HoverCursor())
+            labelSavedCursor_ = Cursor();
+        SetCursor(HoverCursor());
+    }
+}
+
+// ---------------------------------------------------------------- mouse
+
+void TKeyShelf::MouseMove(TShiftState Shift, Integer X, Integer Y)
+{
+    TCustomWordSwarm::MouseMove(Shift, X, Y);
+    pointerInside_ = true;
+    pointer_ = Point(X, Y);
+    // Over an item the item's hover wins; label and page stay as they are.
+    if (HoverItem())
+        return;
+    const TKSGuideMetrics *hot = LabelMetrics(HotLabel());
+    if (!hot || !PtInRect(hot->FrameRect, pointer_))
+        SetHotLabel(LabelAtPos(X, Y));
+    if (HotLabel() >= 0)
+        return;
+    SetHotPage(PtInRect(pageNumbersRect_, pointer_) ? PageAtPos(X, Y) : -1);
+}
+
+void TKeyShelf::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y)
+{
+    TCustomWordSwarm::MouseDown(Button, Shift, X, Y);
+    // The press acts on what the last move made hot.
+    if (Button != mbLeft || HoverItem())
+        return;
+    if (HotLabel() >= 0) {
+        // The clicked label itself, not the first with its caption.
+        SelectLabelIndex(HotLabel());
+        return;
+    }
+    if (hotPage_ >= 0 && hotPage_ < PageCount()) {
+        SetPageIndex(hotPage_);
+        // The row may show other numbers now: what lies under the pointer
+        // is what the next press turns to.
+        if (pointerInside_)
+            SetHotPage(PageAtPos(pointer_.X, pointer_.Y));
+    }
+}
+
+void TKeyShelf::CMMouseLeave()
+{
+    if (HotLabel() >= 0)
+        SetHotLabel(-1);
+    else if (hotPage_ >= 0)
+        SetHotPage(-1);
+    pointerInside_ = false;
+    TCustomWordSwarm::CMMouseLeave();
+}
