@@ -191,4 +191,5 @@ void RegisterStdControls()
     registerInputControls();
     registerContainers();
     registerTabsAndBars();
+    RegisterTreeViewClasses();
 }
