@@ -19,11 +19,16 @@ inline Integer ClampCoord(Int64 v)
 
 // Calls part(text, delimited) for every part of caption in order: the text
 // before each occurrence of delimiter (delimited: true, possibly empty),
-// then the rest after the last occurrence unless that is empty. The
-// delimiter must not be empty.
+// then the rest after the last occurrence unless that is empty. An empty
+// delimiter splits nothing: the caption is one undelimited part.
 template <class F> void ForEachPart(const String &caption, const String &delimiter, F part)
 {
     const QStringView text(caption);
+    if (delimiter.isEmpty()) {
+        if (!caption.isEmpty())
+            part(text, false);
+        return;
+    }
     qsizetype from = 0;
     for (;;) {
         const qsizetype at = caption.indexOf(delimiter, from);

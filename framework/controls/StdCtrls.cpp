@@ -762,6 +762,8 @@ void TComboBox::CMTextChanged()
 
 void TComboBox::widgetActivated(int)
 {
+    if (ComponentState().Contains(csDestroying))
+        return;
     syncText();
     Select();
     Change();
@@ -769,6 +771,8 @@ void TComboBox::widgetActivated(int)
 
 void TComboBox::widgetTextEdited(const QString &)
 {
+    if (ComponentState().Contains(csDestroying))
+        return;
     syncText();
     Change();
 }
