@@ -60,6 +60,10 @@ TForm::TForm(TComponent *AOwner) : TCustomControl(AOwner, new TFormWidget)
 TForm::~TForm()
 {
     BeforeDestruction();
+    // The derived form is gone already: its components are marked as going,
+    // so that what hiding sets off (a focused editable combo box reports a
+    // typed item as chosen when it loses the focus) reaches no handler.
+    Destroying();
     Widget()->hide();
 }
 

@@ -203,4 +203,5 @@ void RegisterStdControls()
     registerInputControls();
     registerContainers();
     registerTabsAndBars();
+    RegisterTreeViewClasses();
 }

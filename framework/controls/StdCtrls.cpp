@@ -808,6 +808,8 @@ void TComboBox::CMTextChanged()
 
 void TComboBox::widgetActivated(int)
 {
+    if (ComponentState().Contains(csDestroying))
+        return;
     syncText();
     Select();
     Change();
@@ -815,6 +817,8 @@ void TComboBox::widgetActivated(int)
 
 void TComboBox::widgetTextEdited(const QString &)
 {
+    if (ComponentState().Contains(csDestroying))
+        return;
     syncText();
     Change();
 }

@@ -269,6 +269,10 @@ void TCanvas::Ellipse(Integer X1, Integer Y1, Integer X2, Integer Y2)
     Changed();
 }
 
+namespace {
+void linePixels(QPoint a, QPoint b, QPolygon &out);
+} // namespace
+
 void TCanvas::Polygon(const TPoint *points, Integer count)
 {
     QPainter *p;
@@ -279,8 +283,21 @@ void TCanvas::Polygon(const TPoint *points, Integer count)
     for (Integer i = 0; i < count; ++i)
         poly << ToQPoint(points[i]);
     applyBrush(p);
-    applyPen(p);
-    p->drawPolygon(poly, Qt::OddEvenFill);
+    if (pen_.Style() == psSolid && pen_.Width() <= 1 && pen_.Mode() == pmCopy) {
+        // The outline pixel by pixel, as LineTo draws it, each edge starting
+        // at a corner so that every corner is painted; Qt's one-pixel stroker
+        // leaves out a corner depending on the directions of its edges.
+        p->setPen(Qt::NoPen);
+        p->drawPolygon(poly, Qt::OddEvenFill);
+        QPolygon pixels;
+        for (Integer i = 0; i < count; ++i)
+            linePixels(poly[i], poly[(i + 1) % count], pixels);
+        p->setPen(QPen(ColorToQColor(pen_.Color()), 1));
+        p->drawPoints(pixels);
+    } else {
+        applyPen(p);
+        p->drawPolygon(poly, Qt::OddEvenFill);
+    }
     Changed();
 }
 

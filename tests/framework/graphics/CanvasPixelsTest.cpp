@@ -168,6 +168,33 @@ TEST(CanvasPixels, PolygonFillsWithTheBrushAndOutlinesWithThePen)
     ExpectPixels(*b, {{2, 2, clBlack}, {17, 17, clBlack}, {10, 10, clYellow}, {18, 10, clWhite}});
 }
 
+// Every corner of the outline is painted, whichever way the edges run: a
+// triangle and its mirror image cover the same rows.
+TEST(CanvasPixels, PolygonOutlinePaintsEveryCorner)
+{
+    auto b = WhiteBitmap(20, 20);
+    TCanvas *c = b->Canvas();
+    c->Pen()->SetColor(clBlack);
+    c->Brush()->SetColor(clBlack);
+    c->Polygon({Point(4, 2), Point(7, 5), Point(4, 8)});
+    c->Polygon({Point(15, 2), Point(12, 5), Point(15, 8)});
+    ExpectPixels(*b, {{4, 2, clBlack},
+                      {7, 5, clBlack},
+                      {4, 8, clBlack},
+                      {15, 2, clBlack},
+                      {12, 5, clBlack},
+                      {15, 8, clBlack},
+                      {5, 5, clBlack},
+                      {14, 5, clBlack},
+                      {4, 9, clWhite},
+                      {15, 9, clWhite},
+                      {8, 5, clWhite},
+                      {11, 5, clWhite}});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(PixelAt(*b, x, y), PixelAt(*b, 19 - x, y)) << x << "," << y;
+}
+
 TEST(CanvasPixels, WidePenRectangleIsCentredOnTheOutline)
 {
     auto b = WhiteBitmap(20, 20);

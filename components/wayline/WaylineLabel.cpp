@@ -1,0 +1,247 @@
+// The path label: properties, segment layout, hover state and the mouse.
+// Painting is in WaylinePaint.cpp.
+//
+// Sections: construction and properties - segments - notifications - mouse
+#include "components/wayline/WaylineLabel.h"
+#include "components/wayline/WaylineParts.h"
+
+using namespace WaylineDetail;
+
+// ---------------------------------------------------------------- construction and properties
+
+TWaylineLabel::TWaylineLabel(TComponent *AOwner)
+    : TCustomLabel(AOwner), pathDelimiter_(QStringLiteral("\\")), waylineDelimiter_(QStringLiteral("  a  ")),
+      hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}), savedCursor_(Cursor()),
+      lastAlignment_(Alignment())
+{}
+
+TWaylineLabel::~TWaylineLabel()
+{
+    ClearSegments();
+}
+
+void TWaylineLabel::SetPathDelimiter(const String &value)
+{
+    if (value == pathDelimiter_)
+        return;
+    pathDelimiter_ = value;
+    RebuildSegments(true);
+    // The drawn width depends on the delimiters.
+    AdjustBounds();
+}
+
+void TWaylineLabel::SetWaylineDelimiter(const String &value)
+{
+    if (value == waylineDelimiter_)
+        return;
+    waylineDelimiter_ = value;
+    RebuildSegments(true);
+    AdjustBounds();
+}
+
+void TWaylineLabel::SetWaylineColor(TColor value)
+{
+    if (value == waylineColor_)
+        return;
+    waylineColor_ = value;
+    Invalidate();
+}
+
+void TWaylineLabel::SetHoverStyle(TFontStyles value)
+{
+    if (value == hoverStyle_)
+        return;
+    hoverStyle_ = value;
+    RebuildSegments(true);
+}
+
+// ---------------------------------------------------------------- segments
+
+String TWaylineLabel::Segments(Integer Index) const
+{
+    if (pathDelimiter_.isEmpty())
+        return Caption();
+    if (Index < 0 || Index >= SegmentCount())
+        return String();
+    return segments_[static_cast<size_t>(Index)].Text;
+}
+
+TRect TWaylineLabel::SegmentRect(Integer Index) const
+{
+    if (Index < 0 || Index >= SegmentCount())
+        return TRect{};
+    return segments_[static_cast<size_t>(Index)].Rect;
+}
+
+Int64 TWaylineLabel::pathWidth()
+{
+    TCanvas *c = Canvas();
+    c->SetFont(Font());
+    const Int64 gap = std::min<Int64>(c->TextWidth(waylineDelimiter_), CoordLimit);
+    Int64 total = 0;
+    ForEachPart(Caption(), pathDelimiter_, [&](QStringView part, bool delimited) {
+        total += c->TextWidth(part.toString()) + (delimited ? gap : 0);
+    });
+    return total;
+}
+
+void TWaylineLabel::RebuildSegments(bool Repaint)
+{
+    if (!Parent() || ComponentState().Contains(csLoading) || updating_)
+        return;
+    updating_ = true;
+    struct Done
+    {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{updating_};
+
+    ClearSegments();
+    if (!pathDelimiter_.isEmpty()) {
+        const bool rtl = UseRightToLeftAlignment();
+        TCanvas *c = Canvas();
+        c->SetFont(Font());
+        const Int64 gap = std::min<Int64>(c->TextWidth(waylineDelimiter_), CoordLimit);
+        const TRect client = ClientRect();
+        // Left to right each part starts where the last one's gap ends;
+        // right to left each ends there. Positions stay 64-bit until the
+        // alignment shift is known.
+        struct Span
+        {
+            Int64 left, width;
+        };
+        std::vector<Span> spans;
+        Int64 total = 0;
+        ForEachPart(Caption(), pathDelimiter_, [&](QStringView part, bool delimited) {
+            Segment s{part.toString(), client};
+            const Int64 width = c->TextWidth(s.Text);
+            spans.push_back({rtl ? client.Right - total - width : client.Left + total, width});
+            total += width + (delimited ? gap : 0);
+            segments_.push_back(std::move(s));
+        });
+
+        Int64 shift = 0;
+        if (Alignment() == taRightJustify || Alignment() == taCenter) {
+            shift = client.Width() - total;
+            if (Alignment() == taCenter)
+                shift /= 2;
+            if (rtl)
+                shift = -shift;
+        }
+        for (size_t i = 0; i < segments_.size(); ++i) {
+            const Int64 left = spans[i].left + shift;
+            segments_[i].Rect.Left = ClampCoord(left);
+            segments_[i].Rect.Right = ClampCoord(left + spans[i].width);
+        }
+    }
+    if (Repaint)
+        Invalidate();
+}
+
+void TWaylineLabel::ClearSegments()
+{
+    segments_.clear();
+    if (hoverIndex_ >= 0) {
+        hoverIndex_ = -1;
+        SetCursor(savedCursor_);
+    }
+}
+
+Integer TWaylineLabel::SegmentAt(Integer X, Integer Y) const
+{
+    const TPoint p{X, Y};
+    for (size_t i = 0; i < segments_.size(); ++i)
+        if (PtInRect(segments_[i].Rect, p))
+            return static_cast<Integer>(i);
+    return -1;
+}
+
+void TWaylineLabel::SetHoverIndex(Integer Index)
+{
+    if (Index == hoverIndex_)
+        return;
+    hoverIndex_ = Index;
+    if (Index < 0) {
+        SetCursor(savedCursor_);
+    } else {
+        if (Cursor() != hoverCursor_)
+            savedCursor_ = Cursor();
+        SetCursor(hoverCursor_);
+    }
+    Invalidate();
+}
+
+String TWaylineLabel::PathTo(Integer Index) const
+{
+    if (pathDelimiter_.isEmpty())
+        return Caption();
+    if (Index < 0 || Index >= SegmentCount())
+        return String();
+    String path;
+    for (Integer i = 0; i <= Index; ++i)
+        path += segments_[static_cast<size_t>(i)].Text + pathDelimiter_;
+    return path;
+}
+
+// ---------------------------------------------------------------- notifications
+
+void TWaylineLabel::Loaded()
+{
+    TCustomLabel::Loaded();
+    RebuildSegments(true);
+}
+
+void TWaylineLabel::Resize()
+{
+    RebuildSegments(true);
+    TCustomLabel::Resize();
+}
+
+void TWaylineLabel::CMTextChanged()
+{
+    RebuildSegments(true);
+    TCustomLabel::CMTextChanged();
+}
+
+void TWaylineLabel::CMFontChanged()
+{
+    TCustomLabel::CMFontChanged();
+    RebuildSegments(true);
+}
+
+void TWaylineLabel::CMBiDiModeChanged(Integer WParam)
+{
+    RebuildSegments(true);
+    TCustomLabel::CMBiDiModeChanged(WParam);
+}
+
+void TWaylineLabel::CMMouseLeave()
+{
+    if (hoverIndex_ >= 0)
+        SetHoverIndex(-1);
+    TCustomLabel::CMMouseLeave();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void TWaylineLabel::MouseMove(TShiftState Shift, Integer X, Integer Y)
+{
+    TCustomLabel::MouseMove(Shift, X, Y);
+    if (hoverIndex_ >= 0 && hoverIndex_ < SegmentCount() &&
+        PtInRect(segments_[static_cast<size_t>(hoverIndex_)].Rect, TPoint{X, Y}))
+        return;
+    SetHoverIndex(SegmentAt(X, Y));
+}
+
+void TWaylineLabel::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y)
+{
+    TCustomLabel::MouseDown(Button, Shift, X, Y);
+    // The click acts on the hovered segment; the handler may change the
+    // caption (and so the segments), so it gets copies.
+    if (Button != mbLeft || !onPathClick_ || hoverIndex_ < 0 || hoverIndex_ >= SegmentCount())
+        return;
+    const String path = PathTo(hoverIndex_);
+    const TRect rect = segments_[static_cast<size_t>(hoverIndex_)].Rect;
+    const TWaylineClickEvent handler = onPathClick_;
+    handler(this, path, rect);
+}
