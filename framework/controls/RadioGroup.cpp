@@ -111,7 +111,9 @@ void TCustomRadioGroup::updateButtons()
         QRadioButton *b = buttons_.back();
         buttons_.pop_back();
         group_->removeButton(b);
-        delete b;
+        // Later: the button may be the one whose signal is being handled.
+        b->hide();
+        b->deleteLater();
     }
     while (buttons_.size() < count) {
         auto *b = new QRadioButton(GroupBox());

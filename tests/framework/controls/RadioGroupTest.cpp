@@ -185,4 +185,20 @@ TEST_F(RadioGroupTest, FontAndCaptionReachTheWidgets)
     EXPECT_EQ(group->GroupBox()->title(), QStringLiteral("Vertical alignment"));
 }
 
+TEST_F(RadioGroupTest, OnClickMayReplaceTheItemsOfTheButtonJustClicked)
+{
+    setItems({"a", "b", "c"});
+    group->SetOnClick([this](TObject *) {
+        if (group->ItemIndex() == 2)
+            group->Items()->Clear();
+    });
+    clickButton(2);
+    Drain();
+    EXPECT_EQ(group->ButtonCount(), 0);
+    EXPECT_EQ(group->ItemIndex(), -1);
+    setItems({"x"});
+    clickButton(0);
+    EXPECT_EQ(group->ItemIndex(), 0);
+}
+
 } // namespace
