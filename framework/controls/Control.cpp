@@ -1071,3 +1071,13 @@ void TControl::handleWheel(TShiftState shift, Integer delta, const TPoint &scree
             return;
     }
 }
+
+// ---------------------------------------------------------------- message position
+
+TPoint GetMessagePos()
+{
+    if (lastMouse.type == QEvent::None)
+        return GetCursorPos();
+    const QPoint p = lastMouse.global.toPoint();
+    return TPoint{p.x(), p.y()};
+}

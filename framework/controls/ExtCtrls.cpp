@@ -91,6 +91,14 @@ void TCustomPanel::SetBorderStyle(TBorderStyle value)
     changedFrame();
 }
 
+void TCustomPanel::SetBevelKind(TBevelKind value)
+{
+    if (value == bevelKind_)
+        return;
+    bevelKind_ = value;
+    changedFrame();
+}
+
 void TCustomPanel::SetAlignment(TAlignment value)
 {
     if (value == alignment_)
@@ -120,6 +128,8 @@ Integer TCustomPanel::frameWidth() const
     Integer w = borderWidth_;
     if (borderStyle_ == bsSingle)
         ++w;
+    if (bevelKind_ != bkNone)
+        w += 2;
     if (bevelOuter_ != bvNone)
         w += bevelWidth_;
     if (bevelInner_ != bvNone)
@@ -152,6 +162,19 @@ void TCustomPanel::Paint()
     TRect r = ClientRect();
     if (borderStyle_ == bsSingle)
         Frame3D(c, r, clWindowFrame, clWindowFrame, 1);
+    switch (bevelKind_) {
+    case bkTile:
+    case bkSoft:
+        Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+        Frame3D(c, r, clBtnHighlight, bevelKind_ == bkSoft ? clBtnFace : clBtnShadow, 1);
+        break;
+    case bkFlat:
+        Frame3D(c, r, clBtnShadow, clBtnShadow, 1);
+        Frame3D(c, r, Color(), Color(), 1);
+        break;
+    case bkNone:
+        break;
+    }
     TColor top, bottom;
     if (bevelOuter_ != bvNone) {
         bevelColors(bevelOuter_, top, bottom);

@@ -6,6 +6,11 @@
 // Bevels are two one-pixel colours: clBtnShadow on the sunken side and
 // clBtnHighlight on the lit side, as the classic 3D look draws them.
 //
+// A panel's BevelKind adds an edge of two one-pixel rings outside its own
+// bevels: bkTile an etched groove (a sunken ring outside a raised one),
+// bkSoft the same groove with its inner shadow softened to the face colour,
+// bkFlat a shadow-coloured ring around a ring of the panel's colour.
+//
 // Sections: enumerations - TCustomPanel / TPanel - TSplitter - TBevel
 #include "framework/controls/GraphicControl.h"
 #include "framework/controls/WinControl.h"
@@ -17,6 +22,7 @@ enum TBorderStyle { bsNone, bsSingle };
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
+enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 
 // Draws a one-pixel 3D frame just inside rect (top and left in topColor,
 // bottom and right in bottomColor) and shrinks rect by one pixel on each side.
@@ -42,6 +48,9 @@ public:
     void SetBorderWidth(Integer value);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle value);
+    // The two-pixel edge around the bevels (bkNone: none).
+    TBevelKind BevelKind() const { return bevelKind_; }
+    void SetBevelKind(TBevelKind value);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
     TVerticalAlignment VerticalAlignment() const { return verticalAlignment_; }
@@ -69,6 +78,7 @@ private:
     Integer bevelWidth_ = 1;
     Integer borderWidth_ = 0;
     TBorderStyle borderStyle_ = bsNone;
+    TBevelKind bevelKind_ = bkNone;
     TAlignment alignment_ = taCenter;
     TVerticalAlignment verticalAlignment_ = taVerticalCenter;
     bool showCaption_ = true;

@@ -95,6 +95,7 @@ void registerContainers()
         .Property("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, taCenter)
         .Property("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, bvNone)
         .Property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, bvRaised)
+        .Property("BevelKind", &TPanel::BevelKind, &TPanel::SetBevelKind, bkNone)
         .Property("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, Integer(1))
         .Property("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, Integer(0))
         .Property("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle, bsNone)
@@ -190,6 +191,47 @@ void registerTabsAndBars()
         .Property("OnChange", &TTabSet::OnChange, &TTabSet::SetOnChange);
 }
 
+// The radio group, the track bar and the image.
+void registerChoicesAndPictures()
+{
+    RegisterEnum<TBevelKind>("TBevelKind", {"bkNone", "bkTile", "bkSoft", "bkFlat"});
+    RegisterEnum<TTrackBarOrientation>("TTrackBarOrientation", {"trHorizontal", "trVertical"});
+    RegisterEnum<TTickMark>("TTickMark", {"tmBottomRight", "tmTopLeft", "tmBoth"});
+    RegisterEnum<TPositionToolTip>("TPositionToolTip", {"ptNone", "ptTop", "ptLeft", "ptBottom", "ptRight"});
+
+    RegisterClass<TCustomRadioGroup, TWinControl>("TCustomRadioGroup");
+    RegisterClass<TRadioGroup, TCustomRadioGroup>("TRadioGroup")
+        .Property("Caption", &TRadioGroup::Caption, &TRadioGroup::SetCaption, String())
+        .Property("Columns", &TRadioGroup::Columns, &TRadioGroup::SetColumns, Integer(1))
+        .Property("ItemIndex", &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex, Integer(-1))
+        .Property("Items", &TRadioGroup::Items);
+
+    RegisterClass<TTrackBar, TWinControl>("TTrackBar")
+        .Property("Frequency", &TTrackBar::Frequency, &TTrackBar::SetFrequency, Integer(1))
+        .Property("LineSize", &TTrackBar::LineSize, &TTrackBar::SetLineSize, Integer(1))
+        .Property("Max", &TTrackBar::Max, &TTrackBar::SetMax, Integer(10))
+        .Property("Min", &TTrackBar::Min, &TTrackBar::SetMin, Integer(0))
+        .Property("Orientation", &TTrackBar::Orientation, &TTrackBar::SetOrientation, trHorizontal)
+        .Property("PageSize", &TTrackBar::PageSize, &TTrackBar::SetPageSize, Integer(2))
+        .Property("Position", &TTrackBar::Position, &TTrackBar::SetPosition, Integer(0))
+        .Property("PositionToolTip", &TTrackBar::PositionToolTip, &TTrackBar::SetPositionToolTip, ptNone)
+        .Property("SelEnd", &TTrackBar::SelEnd, &TTrackBar::SetSelEnd, Integer(0))
+        .Property("SelStart", &TTrackBar::SelStart, &TTrackBar::SetSelStart, Integer(0))
+        .Property("ShowSelRange", &TTrackBar::ShowSelRange, &TTrackBar::SetShowSelRange, true)
+        .Publish("TabStop")
+        .Default(true)
+        .Property("ThumbLength", &TTrackBar::ThumbLength, &TTrackBar::SetThumbLength, Integer(20))
+        .Property("TickMarks", &TTrackBar::TickMarks, &TTrackBar::SetTickMarks, tmBottomRight)
+        .Property("OnChange", &TTrackBar::OnChange, &TTrackBar::SetOnChange);
+
+    RegisterClass<TImage, TGraphicControl>("TImage")
+        .Property("Center", &TImage::Center, &TImage::SetCenter, false)
+        .Property("Picture", &TImage::Picture)
+        .Property("Proportional", &TImage::Proportional, &TImage::SetProportional, false)
+        .Property("Stretch", &TImage::Stretch, &TImage::SetStretch, false)
+        .Property("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
+}
+
 } // namespace
 
 void RegisterStdControls()
@@ -204,4 +246,5 @@ void RegisterStdControls()
     registerContainers();
     registerTabsAndBars();
     RegisterTreeViewClasses();
+    registerChoicesAndPictures();
 }

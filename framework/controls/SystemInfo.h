@@ -12,5 +12,10 @@ Integer OSMajorVersion();
 bool SysLocaleMiddleEast();
 // Milliseconds between the clicks of a double click.
 Cardinal GetDoubleClickTime();
-// The pointer in screen coordinates.
+// The pointer in screen coordinates, now.
 TPoint GetCursorPos();
+// Where the pointer was (screen coordinates) when the mouse event being
+// handled happened: inside a click handler, the position of that click,
+// however far the pointer has moved since. The position of the last mouse
+// event delivered to a control; the pointer's position before any.
+TPoint GetMessagePos();

@@ -170,6 +170,17 @@ const QImage &TBitmap::Image()
     return image_;
 }
 
+uint32_t *TBitmap::ScanLine(Integer Row)
+{
+    if (canvas_)
+        canvas_->Finish();
+    if (Row < 0 || Row >= Height())
+        throw EInvalidGraphic(QStringLiteral("Scan line index out of range"));
+    // The image is always ARGB32: words of alpha, red, green and blue from
+    // the high byte down.
+    return reinterpret_cast<uint32_t *>(image_.scanLine(Row));
+}
+
 void TBitmap::SetImage(const QImage &image)
 {
     if (canvas_)

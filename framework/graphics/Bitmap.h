@@ -70,6 +70,12 @@ public:
     void LoadFromFile(const String &fileName) override;
     void SaveToFile(const String &fileName) override;
 
+    // The pixels of row Row (0 at the top), Width words of 32 bits each:
+    // blue in the low byte, then green, red and alpha. Reading and writing
+    // in place; writes raise no change notice. Finishes any drawing in
+    // progress; raises EInvalidGraphic for a row outside the bitmap.
+    uint32_t *ScanLine(Integer Row);
+
     // The pixels (ARGB32). Reading finishes any drawing in progress.
     const QImage &Image();
     void SetImage(const QImage &image);

@@ -4,6 +4,7 @@
 #include "framework/graphics/GraphicsRegistry.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/PenBrush.h"
+#include "framework/graphics/Picture.h"
 #include "framework/streaming/PropertyRegistry.h"
 
 void RegisterGraphicsClasses()
@@ -35,4 +36,7 @@ void RegisterGraphicsClasses()
     RegisterClass<TBrush, TPersistent>("TBrush")
         .ColorProperty("Color", &TBrush::Color, &TBrush::SetColor, clWhite)
         .Property("Style", &TBrush::Style, &TBrush::SetStyle, bsSolid);
+
+    // Pictures are made in code or loaded from files; form files keep none.
+    RegisterClass<TPicture, TPersistent>("TPicture");
 }

@@ -1,0 +1,202 @@
+// The automatic font scaling demo's main window: its event handlers.
+//
+// Sections: construction - items and options - single and double clicks
+#include "demos/fitsize/Main.h"
+#include "framework/controls/SystemInfo.h"
+#include "framework/core/Random.h"
+#include "framework/streaming/FormReader.h"
+#include <algorithm>
+
+namespace {
+
+// Every run shows other items: the generator is seeded once, when the
+// program starts.
+[[maybe_unused]] const bool randomized = (Randomize(), true);
+
+// Ends an update bracket on every way out.
+class TItemsUpdate
+{
+public:
+    explicit TItemsUpdate(TWordSwarmItems *items) : items_(items) { items_->BeginUpdate(); }
+    ~TItemsUpdate() { items_->EndUpdate(); }
+    TItemsUpdate(const TItemsUpdate &) = delete;
+    TItemsUpdate &operator=(const TItemsUpdate &) = delete;
+
+private:
+    TWordSwarmItems *items_;
+};
+
+// A font size of 0 would mean "the default size", so the smallest setting
+// of a track bar would show large text: sizes start at 1 point.
+Integer FontSizeOf(const TTrackBar *bar)
+{
+    return std::max(1, bar->Position());
+}
+
+// Wait for a second click this long when the system names no time.
+constexpr Cardinal FallbackDoubleClickTime = 200;
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+String TfrmMain::WindowCaption()
+{
+    return QStringLiteral("WordSwarm components - automatic font scaling demo");
+}
+
+TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
+{
+    RegisterStdControls();
+    RegisterWordSwarmClasses();
+    ReadFormFile(this, QStringLiteral(":/fitsize/Main.form"), handlers());
+}
+
+THandlerTable TfrmMain::handlers()
+{
+    THandlerTable h;
+    h.Add("FormCreate", this, &TfrmMain::FormCreate)
+        .Add("sbRandClick", this, &TfrmMain::sbRandClick)
+        .Add("cbAutoScaleFontClick", this, &TfrmMain::cbAutoScaleFontClick)
+        .Add("tbMinFontSizeChange", this, &TfrmMain::tbMinFontSizeChange)
+        .Add("tbMaxFontSizeChange", this, &TfrmMain::tbMaxFontSizeChange)
+        .Add("rgAlignmentClick", this, &TfrmMain::rgAlignmentClick)
+        .Add("rgVAlignClick", this, &TfrmMain::rgVAlignClick)
+        .Add("tagsTagClick", this, &TfrmMain::tagsTagClick)
+        .Add("tagsTagDblClick", this, &TfrmMain::tagsTagDblClick)
+        .Add("DblClickTimerTimer", this, &TfrmMain::DblClickTimerTimer);
+    return h;
+}
+
+template <class T> void TfrmMain::bind(T *&field, const char *name)
+{
+    const String n = QString::fromLatin1(name);
+    field = dynamic_cast<T *>(FindComponent(n));
+    if (!field)
+        throw EComponentError(
+            QStringLiteral("The form description has no component %1 of the expected class").arg(n));
+}
+
+void TfrmMain::bindFields()
+{
+    bind(pLeft, "pLeft");
+    bind(sbRand, "sbRand");
+    bind(cbAutoScaleFont, "cbAutoScaleFont");
+    bind(Label1, "Label1");
+    bind(tbMinFontSize, "tbMinFontSize");
+    bind(Label2, "Label2");
+    bind(tbMaxFontSize, "tbMaxFontSize");
+    bind(rgAlignment, "rgAlignment");
+    bind(rgVAlign, "rgVAlign");
+    bind(Splitter1, "Splitter1");
+    bind(tags, "tags");
+    bind(DblClickTimer, "DblClickTimer");
+}
+
+void TfrmMain::Loaded()
+{
+    bindFields();
+    TForm::Loaded();
+}
+
+void TfrmMain::AfterConstruction()
+{
+    try {
+        TForm::AfterConstruction();
+    } catch (const std::exception &e) {
+        Application->HandleException(e);
+    }
+}
+
+void TfrmMain::FormCreate(TObject *)
+{
+    // The cloud follows the window's font, so its smallest font size starts
+    // as the desktop font's size, not as the track bar's.
+    SetDesktopFont(true);
+    sbRandClick(nullptr);
+    const Cardinal doubleClickTime = GetDoubleClickTime();
+    DblClickTimer->SetInterval(doubleClickTime != 0 ? doubleClickTime : FallbackDoubleClickTime);
+}
+
+// ---------------------------------------------------------------- items and options
+
+void TfrmMain::sbRandClick(TObject *)
+{
+    TWordSwarmItems *items = tags->Items();
+    TItemsUpdate bracket(items);
+    items->Clear();
+    const Integer count = Random(50) + 10;
+    for (Integer i = 1; i <= count; ++i)
+        items->AddOrUpdate(QStringLiteral("item-%1").arg(i), String(), Random(3000), 0, 0);
+}
+
+void TfrmMain::cbAutoScaleFontClick(TObject *)
+{
+    tags->SetAutoScaleFont(cbAutoScaleFont->Checked());
+}
+
+void TfrmMain::tbMinFontSizeChange(TObject *)
+{
+    tags->Font()->SetSize(FontSizeOf(tbMinFontSize));
+}
+
+void TfrmMain::tbMaxFontSizeChange(TObject *)
+{
+    tags->SetMaxFontSize(FontSizeOf(tbMaxFontSize));
+}
+
+void TfrmMain::rgAlignmentClick(TObject *)
+{
+    // The group lists "Center" second; the enumeration has it last.
+    switch (rgAlignment->ItemIndex()) {
+    case 0:
+        tags->SetAlignment(taLeftJustify);
+        break;
+    case 2:
+        tags->SetAlignment(taRightJustify);
+        break;
+    default:
+        tags->SetAlignment(taCenter);
+        break;
+    }
+}
+
+void TfrmMain::rgVAlignClick(TObject *)
+{
+    switch (rgVAlign->ItemIndex()) {
+    case 1:
+        tags->SetVerticalAlignment(taVerticalCenter);
+        break;
+    case 2:
+        tags->SetVerticalAlignment(taAlignBottom);
+        break;
+    default:
+        tags->SetVerticalAlignment(taAlignTop);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- single and double clicks
+
+// A click on a tag may be the first half of a double click: with a double
+// click handler bound, the verdict waits for the timer (a double click stops
+// it first); without one, a click is a single click at once.
+void TfrmMain::tagsTagClick(TObject *, TWordSwarmItem *)
+{
+    if (tags->OnTagDblClick())
+        DblClickTimer->SetEnabled(true);
+    else
+        DblClickTimerTimer(nullptr);
+}
+
+void TfrmMain::tagsTagDblClick(TObject *, TWordSwarmItem *)
+{
+    DblClickTimer->SetEnabled(false);
+    ShowMessage(QStringLiteral("Double click"));
+}
+
+void TfrmMain::DblClickTimerTimer(TObject *)
+{
+    DblClickTimer->SetEnabled(false);
+    ShowMessage(QStringLiteral("Single click"));
+}

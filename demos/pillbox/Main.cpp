@@ -1,0 +1,118 @@
+// The delete-tags demo's main window: drawing the delete mark into the tag
+// under the pointer, and removing a tag when its mark is clicked.
+//
+// Sections: construction - drawing - clicks
+#include "demos/pillbox/Main.h"
+#include "demos/pillbox/DeleteMark.h"
+#include "framework/controls/SystemInfo.h"
+#include "framework/streaming/FormReader.h"
+
+// ---------------------------------------------------------------- construction
+
+String TForm3::WindowCaption()
+{
+    return QStringLiteral("WordSwarm components - delete-tags demo");
+}
+
+TForm3::TForm3(TComponent *AOwner) : TForm(AOwner)
+{
+    RegisterStdControls();
+    RegisterWordSwarmClasses();
+    ReadFormFile(this, QStringLiteral(":/pillbox/Main.form"), handlers());
+    imgDel->Picture()->SetGraphic(CreateDeleteMark().get());
+}
+
+THandlerTable TForm3::handlers()
+{
+    THandlerTable h;
+    h.Add("wswEditAdvancedCustomDrawItem", this, &TForm3::wswEditAdvancedCustomDrawItem)
+        .Add("wswEditTagClick", this, &TForm3::wswEditTagClick);
+    return h;
+}
+
+template <class T> void TForm3::bind(T *&field, const char *name)
+{
+    const String n = QString::fromLatin1(name);
+    field = dynamic_cast<T *>(FindComponent(n));
+    if (!field)
+        throw EComponentError(
+            QStringLiteral("The form description has no component %1 of the expected class").arg(n));
+}
+
+void TForm3::bindFields()
+{
+    bind(imgDel, "imgDel");
+    bind(Panel1, "Panel1");
+    bind(wswEdit, "wswEdit");
+}
+
+void TForm3::Loaded()
+{
+    bindFields();
+    TForm::Loaded();
+}
+
+// ---------------------------------------------------------------- drawing
+
+TRect TForm3::DeleteArea(TWordSwarmItem *Item, const TRect &FrameRect) const
+{
+    TRect r = FrameRect;
+    if (!wswEdit->HoverColSpace() || !wswEdit->AddHoverColSpace(Item, r))
+        return TRect{};
+    // The area starts inside the frame, past its margin, so that the
+    // separator stands close to the caption's end.
+    r.Left = FrameRect.Right - wswEdit->HoverFrame()->FrameMargin() - 2;
+    return r;
+}
+
+// The tag under the pointer gets a box widened by the hover column space,
+// a separator and the delete mark centred in the delete area; the control
+// then draws the caption over it (its own box stays invisible: the handler
+// leaves a clear pen and brush).
+void TForm3::wswEditAdvancedCustomDrawItem(TObject *, TCanvas *TargetCanvas, TWordSwarmItem *Item, TRect,
+                                           TRect &FrameRect, TRect &, Cardinal &, bool &)
+{
+    const TRect area = DeleteArea(Item, FrameRect);
+    if (IsRectEmpty(area))
+        return;
+    TTagItemFrame *look = wswEdit->HoverFrame();
+    TRect box = FrameRect;
+    wswEdit->AddHoverColSpace(Item, box);
+
+    TargetCanvas->Brush()->SetStyle(bsSolid);
+    TargetCanvas->Brush()->SetColor(look->BackColor());
+    TargetCanvas->Pen()->SetColor(look->FrameColor());
+    TargetCanvas->Pen()->SetWidth(look->FrameSize());
+    TargetCanvas->Pen()->SetStyle(look->FrameStyle());
+    TargetCanvas->RoundRect(box, look->RoundedSize(), look->RoundedSize());
+
+    TargetCanvas->MoveTo(area.Left, area.Top);
+    TargetCanvas->LineTo(area.Left, area.Bottom);
+
+    if (TGraphic *mark = imgDel->Picture()->Graphic())
+        TargetCanvas->Draw(area.Left + (area.Width() - mark->Width()) / 2,
+                           area.Top + (area.Height() - mark->Height()) / 2, mark);
+
+    TargetCanvas->Pen()->SetStyle(psClear);
+    TargetCanvas->Brush()->SetStyle(bsClear);
+}
+
+// ---------------------------------------------------------------- clicks
+
+// Judged by where the click happened, not by where the pointer is by the
+// time the handler runs. Only a click inside the drawn delete area removes
+// the tag; a click elsewhere on the tag's box shows the message, and one in
+// the few pixels the control counts to the tag beyond what is drawn does
+// nothing: a slip of the pointer must not lose a tag.
+void TForm3::wswEditTagClick(TObject *, TWordSwarmItem *Item)
+{
+    TTagItemLayout layout;
+    wswEdit->GetItemLayout(Item, layout);
+    const TPoint p = wswEdit->ScreenToClient(GetMessagePos());
+    if (PtInRect(DeleteArea(Item, layout.HoverFrameRect), p)) {
+        wswEdit->Items()->Delete(Item->Index());
+        return;
+    }
+    if (PtInRect(layout.HoverFrameRect, p))
+        ShowMessage(QStringLiteral("Item \"%1\" has been clicked").arg(Item->Caption()));
+}

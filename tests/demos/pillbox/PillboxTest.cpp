@@ -1,0 +1,244 @@
+// The delete-tags demo driven with real mouse events: the designed window,
+// the delete mark's pixels, the hovered pill's look, and what a click
+// removes or reports.
+#include "PillboxTestSupport.h"
+#include "framework/graphics/QtConvert.h"
+#include <QCursor>
+#include <QDir>
+
+namespace {
+
+// The delete mark as designed: '.' clear; opaque greys A = 153, B = 115,
+// C = 140, g = 112, d = 107, e = 110.
+const char *const MarkTable[10] = {
+    "..........", ".AB....BA.", ".ggg..ggg.", "..gggggg..", "...gggg...",
+    "...dddd...", "..eeeeee..", ".eee..eee.", ".Cd....dC.", "..........",
+};
+
+int greyOf(char c)
+{
+    switch (c) {
+    case 'A':
+        return 153;
+    case 'B':
+        return 115;
+    case 'C':
+        return 140;
+    case 'd':
+        return 107;
+    case 'e':
+        return 110;
+    default:
+        return 112;
+    }
+}
+
+constexpr TColor PaleBox = 0xDFFFFF;   // R 255, G 255, B 223
+constexpr TColor YellowBox = 0x92F9FE; // R 254, G 249, B 146
+
+TColor pixel(const QImage &img, int x, int y)
+{
+    return QColorToColor(img.pixelColor(x, y));
+}
+
+TEST_F(PillboxWindow, OpensAsDesigned)
+{
+    EXPECT_EQ(form->Caption(), TForm3::WindowCaption());
+    EXPECT_EQ(form->ClientWidth(), 371);
+    EXPECT_EQ(form->ClientHeight(), 255);
+    EXPECT_EQ(captions(), NineAnimals);
+    EXPECT_FALSE(form->imgDel->Visible());
+    EXPECT_TRUE(form->imgDel->Transparent());
+    EXPECT_EQ(form->Panel1->BevelKind(), bkTile);
+    EXPECT_EQ(form->Panel1->BoundsRect(), Rect(16, 16, 353, 238));
+    // Inside the two-pixel tiled edge and the padding of 4.
+    EXPECT_EQ(cloud()->BoundsRect(), Rect(6, 6, 331, 216));
+
+    // The hover look keeps the normal box's place, so the box drawn for the
+    // hovered tag and the one clicks are measured against agree.
+    for (Integer i = 0; i < cloud()->Items()->Count(); ++i) {
+        const TWordSwarmItem *it = cloud()->Items()->Items(i);
+        EXPECT_EQ(it->FrameRect, it->HoverFrameRect) << i;
+    }
+
+    // The panel and the tags grow with the window.
+    form->SetClientWidth(411);
+    form->SetClientHeight(275);
+    EXPECT_EQ(form->Panel1->BoundsRect(), Rect(16, 16, 393, 258));
+    EXPECT_EQ(cloud()->Width(), 365);
+    EXPECT_EQ(cloud()->Height(), 230);
+}
+
+TEST_F(PillboxWindow, DeleteMarkPixelsFollowTheDesign)
+{
+    auto *mark = dynamic_cast<TBitmap *>(form->imgDel->Picture()->Graphic());
+    ASSERT_NE(mark, nullptr);
+    ASSERT_EQ(mark->Width(), 10);
+    ASSERT_EQ(mark->Height(), 10);
+    EXPECT_EQ(mark->AlphaFormat(), afDefined);
+    const QImage &img = mark->Image();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const char cell = MarkTable[y][x];
+            if (cell == '.') {
+                EXPECT_EQ(c.alpha(), 0) << x << "," << y;
+                continue;
+            }
+            const int g = greyOf(cell);
+            EXPECT_EQ(c, QColor(g, g, g, 255)) << x << "," << y;
+        }
+}
+
+TEST_F(PillboxWindow, OnlyTheHoveredTagShowsTheWidenedBoxSeparatorAndCross)
+{
+    const QPoint origin = cloud()->Widget()->mapTo(form->Widget(), QPoint(0, 0));
+    auto shoot = [&](const char *name) {
+        settle();
+        const QImage img = form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(QStringLiteral(WS_SCREENSHOT_DIR));
+        img.save(QStringLiteral(WS_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(name)));
+        // Client coordinates of the tags from here on.
+        return img.copy(origin.x(), origin.y(), cloud()->Width(), cloud()->Height());
+    };
+    auto count = [](const QImage &img, TColor color, const TRect &outside) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (!PtInRect(outside, Point(x, y)) && QColorToColor(img.pixelColor(x, y)) == color)
+                    ++n;
+        return n;
+    };
+
+    QImage img = shoot("pillbox");
+    EXPECT_EQ(count(img, YellowBox, TRect{}), 0) << "no tag is hovered";
+    EXPECT_GT(count(img, PaleBox, TRect{}), 9 * 50) << "nine pale boxes";
+
+    TWordSwarmItem *leopard = item("leopard");
+    hover(leopard);
+    img = shoot("pillbox-hover");
+    const TRect f = leopard->FrameRect, area = deleteArea(leopard);
+    const int mid = (f.Top + f.Bottom) / 2;
+    TRect box = f;
+    box.Right = area.Right;
+    EXPECT_EQ(pixel(img, f.Left + 3, mid), YellowBox) << "the hover box";
+    EXPECT_EQ(pixel(img, area.Right - 2, mid), YellowBox) << "widened by the hover column space";
+    EXPECT_EQ(pixel(img, area.Right, mid), clWhite) << "and no further";
+    EXPECT_EQ(pixel(img, area.Left, mid), clSilver) << "the separator";
+    EXPECT_EQ(pixel(img, area.Left, f.Top + 2), clSilver);
+    EXPECT_EQ(count(img, YellowBox, box), 0) << "only the hovered tag is yellow";
+    EXPECT_EQ(pixel(img, centre(item("cat")->FrameRect).x(), item("cat")->FrameRect.Top + 2), PaleBox);
+
+    // The cross, centred in the delete area.
+    const int mx = area.Left + (area.Width() - 10) / 2, my = area.Top + (area.Height() - 10) / 2;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const char cell = MarkTable[y][x];
+            const int g = greyOf(cell);
+            EXPECT_EQ(pixel(img, mx + x, my + y), cell == '.' ? YellowBox : RGB(g, g, g)) << x << "," << y;
+        }
+}
+
+TEST_F(PillboxWindow, ClicksDeleteOnlyInTheDrawnDeleteAreaAndShowTheMessageOnTheTag)
+{
+    const QString message = QStringLiteral("Item \"leopard\" has been clicked");
+    QStringList withoutLeopard = NineAnimals;
+    withoutLeopard.removeAll(QStringLiteral("leopard"));
+    enum Outcome { Message, Removed, Nothing };
+    struct Case
+    {
+        const char *where;
+        int dx; // from the frame's right edge (or, with fromLeft, its left edge)
+        bool fromLeft;
+        Outcome outcome;
+    } cases[] = {
+        {"the caption", -1000, false, Message},
+        {"the cross", 3, false, Removed},
+        {"the separator", -5, false, Removed},
+        {"just left of the separator", -6, false, Message},
+        {"the last drawn column", 10, false, Removed},
+        {"beyond the drawn box, still the tag's hit area", 12, false, Nothing},
+        {"the left frame edge", 0, true, Message},
+        {"within 3 pixels of the left edge", 2, true, Message},
+    };
+    for (const Case &c : cases) {
+        reopen();
+        TWordSwarmItem *leopard = item("leopard");
+        const TRect f = leopard->FrameRect, before = item("penguin")->FrameRect;
+        int x = c.fromLeft ? f.Left + c.dx : f.Right + c.dx;
+        if (c.dx == -1000)
+            x = centre(leopard->TextRect).x();
+        const QPoint p(x, centre(f).y());
+        hover(leopard);
+        clickAt(p);
+        ASSERT_EQ(cloud()->HoverItem() == nullptr, c.outcome == Removed) << c.where;
+        switch (c.outcome) {
+        case Message:
+            EXPECT_EQ(messages, QStringList({message})) << c.where;
+            EXPECT_EQ(captions(), NineAnimals) << c.where;
+            break;
+        case Removed:
+            EXPECT_TRUE(messages.isEmpty()) << c.where;
+            EXPECT_EQ(captions(), withoutLeopard) << c.where;
+            // The following tags move up into its place.
+            EXPECT_EQ(item("penguin")->FrameRect.Left, f.Left) << c.where;
+            EXPECT_EQ(item("penguin")->FrameRect.Top, f.Top) << c.where;
+            break;
+        case Nothing:
+            EXPECT_TRUE(messages.isEmpty()) << c.where;
+            EXPECT_EQ(captions(), NineAnimals) << c.where;
+            EXPECT_EQ(item("penguin")->FrameRect, before) << c.where;
+            break;
+        }
+    }
+}
+
+TEST_F(PillboxWindow, TheClicksOwnPositionCountsNotWhereThePointerIsLater)
+{
+    TWordSwarmItem *leopard = item("leopard");
+    const QPoint onCross = centre(deleteArea(leopard)), onCaption = centre(leopard->TextRect);
+
+    // The pointer rests on the cross while the click on the caption is handled.
+    hover(leopard);
+    QCursor::setPos(cloud()->Widget()->mapToGlobal(onCross));
+    QTest::mouseClick(cloud()->Widget(), Qt::LeftButton, {}, onCaption);
+    EXPECT_EQ(captions(), NineAnimals);
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Item \"leopard\" has been clicked")}));
+
+    // And the other way round.
+    messages.clear();
+    QTest::mouseMove(cloud()->Widget(), onCross);
+    QCursor::setPos(cloud()->Widget()->mapToGlobal(onCaption));
+    QTest::mouseClick(cloud()->Widget(), Qt::LeftButton, {}, onCross);
+    EXPECT_FALSE(captions().contains(QStringLiteral("leopard")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PillboxWindow, DeletingEveryTagLeavesAnEmptyControlThatIgnoresClicks)
+{
+    QStringList left = NineAnimals;
+    while (cloud()->Items()->Count() > 0) {
+        // Always the last tag, so that the others stay where they are.
+        TWordSwarmItem *last = cloud()->Items()->Items(cloud()->Items()->Count() - 1);
+        const TRect area = deleteArea(last);
+        hover(last);
+        clickAt(centre(area));
+        left.removeLast();
+        ASSERT_EQ(captions(), left);
+        EXPECT_EQ(cloud()->HoverItem(), nullptr) << "the control lets go of the removed tag";
+        if (!left.isEmpty()) {
+            // The next move makes the tag under the pointer the hover item.
+            TWordSwarmItem *now = cloud()->Items()->Items(cloud()->Items()->Count() - 1);
+            QTest::mouseMove(cloud()->Widget(), centre(now->TextRect));
+            EXPECT_EQ(cloud()->HoverItem(), now);
+        }
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    for (QPoint p : {QPoint(10, 10), QPoint(100, 50), QPoint(300, 200)})
+        clickAt(p);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(cloud()->HoverItem(), nullptr);
+    EXPECT_FALSE(form->Widget()->grab().isNull());
+}
+
+} // namespace
