@@ -218,9 +218,10 @@ void TKeyShelf::CheckLabels()
     // A label is enabled when some item caption begins with its prefix,
     // which is what choosing the label shows. Labels with equal folded
     // prefixes form one group; one pass over the items walks each caption
-    // only as far as the longest prefix, looking up each length that some
+    // only as far as the longest prefix and looks up each length that some
     // prefix has: single characters in a table, longer prefixes by a rolling
-    // hash (confirmed by a comparison the first time a group is found).
+    // hash in an open-addressed table (confirmed by a comparison the first
+    // time a group is found). The pass ends as soon as every group is found.
     struct TGroup
     {
         std::u16string Folded;
@@ -229,14 +230,24 @@ void TKeyShelf::CheckLabels()
     std::vector<TGroup> groups;
     std::vector<Integer> groupOf(size_t(count), -1);
     std::unordered_map<std::u16string, Integer> byText;
-    std::unordered_multimap<uint64_t, Integer> byHash;
     std::array<Integer, 128> asciiSingles;
     asciiSingles.fill(-1);
     std::unordered_map<char16_t, Integer> otherSingles;
     std::vector<bool> lengthUsed;
     size_t maxLength = 0;
+    // Longer prefixes still open by their first character, so that only
+    // captions that can still begin one are hashed.
+    std::array<Integer, 128> openLonger{};
+    Integer openLongerOther = 0;
 
     constexpr uint64_t Basis = 14695981039346656037ull, Prime = 1099511628211ull;
+    auto hashOf = [](const char16_t *text, size_t n) {
+        uint64_t h = Basis;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ text[i]) * Prime;
+        return h;
+    };
+    std::vector<std::pair<uint64_t, Integer>> longer; // hash and group of prefixes of two or more
     for (Integer i : open) {
         const String &prefix = LabelMetrics(i)->Prefix;
         std::u16string folded(size_t(prefix.size()), u'\0');
@@ -251,10 +262,8 @@ void TKeyShelf::CheckLabels()
                 else
                     otherSingles.emplace(folded[0], at->second);
             } else {
-                uint64_t h = Basis;
-                for (char16_t c : folded)
-                    h = (h ^ c) * Prime;
-                byHash.emplace(h, at->second);
+                longer.emplace_back(hashOf(folded.data(), folded.size()), at->second);
+                ++(folded[0] < 128 ? openLonger[folded[0]] : openLongerOther);
                 if (lengthUsed.size() <= folded.size())
                     lengthUsed.resize(folded.size() + 1, false);
                 lengthUsed[folded.size()] = true;
@@ -263,21 +272,47 @@ void TKeyShelf::CheckLabels()
         }
         groupOf[size_t(i)] = at->second;
     }
+    // Open addressing, at most half full; -1 marks an empty slot.
+    size_t tableSize = 16;
+    while (tableSize < 2 * longer.size())
+        tableSize *= 2;
+    std::vector<std::pair<uint64_t, Integer>> table(longer.empty() ? 0 : tableSize, {0, -1});
+    for (const auto &[h, g] : longer) {
+        size_t at = size_t(h) & (tableSize - 1);
+        while (table[at].second >= 0)
+            at = (at + 1) & (tableSize - 1);
+        table[at] = {h, g};
+    }
 
     size_t left = groups.size();
     auto hit = [&](Integer g) {
-        if (!groups[size_t(g)].Hit) {
-            groups[size_t(g)].Hit = true;
-            --left;
-        }
+        TGroup &group = groups[size_t(g)];
+        if (group.Hit)
+            return;
+        group.Hit = true;
+        --left;
+        if (group.Folded.size() >= 2)
+            --(group.Folded[0] < 128 ? openLonger[group.Folded[0]] : openLongerOther);
     };
-    for (Integer k = 0; k < itemCount && left > 0; ++k) {
-        const String &caption = items->Items(k)->Caption();
+    // Items are separate heap blocks and captions separate buffers: the walk
+    // asks for the item a few places ahead and for the caption of a nearer
+    // one, whose item block has arrived by then, so that several loads are
+    // in flight instead of one.
+    const std::vector<void *> &list = items->ItemList().List();
+    const size_t total = list.size();
+    constexpr size_t ItemAhead = 16, CaptionAhead = 8;
+    auto item = [&list](size_t k) { return static_cast<const TWordSwarmItem *>(list[k]); };
+    for (size_t k = 0; k < total && left > 0; ++k) {
+        if (k + ItemAhead < total)
+            __builtin_prefetch(&item(k + ItemAhead)->Caption());
+        if (k + CaptionAhead < total)
+            __builtin_prefetch(item(k + CaptionAhead)->Caption().constData());
+        const String &caption = item(k)->Caption();
         const size_t n = std::min(size_t(caption.size()), maxLength);
         if (n == 0)
             continue;
-        const QChar *text = caption.constData();
-        const char16_t first = KSFold(text[0].unicode());
+        const char16_t *text = reinterpret_cast<const char16_t *>(caption.constData());
+        const char16_t first = KSFold(text[0]);
         if (first < 128) {
             if (asciiSingles[first] >= 0)
                 hit(asciiSingles[first]);
@@ -285,23 +320,25 @@ void TKeyShelf::CheckLabels()
             if (auto at = otherSingles.find(first); at != otherSingles.end())
                 hit(at->second);
         }
-        if (maxLength < 2)
+        if (maxLength < 2 || (first < 128 ? openLonger[first] : openLongerOther) == 0)
             continue;
         uint64_t h = (Basis ^ first) * Prime;
         for (size_t len = 2; len <= n; ++len) {
-            h = (h ^ KSFold(text[len - 1].unicode())) * Prime;
+            h = (h ^ KSFold(text[len - 1])) * Prime;
             if (len >= lengthUsed.size() || !lengthUsed[len])
                 continue;
-            auto [from, to] = byHash.equal_range(h);
-            for (auto it = from; it != to; ++it) {
-                TGroup &group = groups[size_t(it->second)];
+            for (size_t at = size_t(h) & (tableSize - 1); table[at].second >= 0;
+                 at = (at + 1) & (tableSize - 1)) {
+                if (table[at].first != h)
+                    continue;
+                TGroup &group = groups[size_t(table[at].second)];
                 if (group.Hit || group.Folded.size() != len)
                     continue;
                 bool same = true;
                 for (size_t c = 0; c < len && same; ++c)
-                    same = KSFold(text[c].unicode()) == group.Folded[c];
+                    same = KSFold(text[c]) == group.Folded[c];
                 if (same)
-                    hit(it->second);
+                    hit(table[at].second);
             }
         }
     }
