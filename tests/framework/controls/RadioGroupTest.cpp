@@ -4,6 +4,7 @@
 #include "ControlsTestSupport.h"
 #include <QGroupBox>
 #include <QRadioButton>
+#include <vector>
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         group->SetCaption(QStringLiteral("Alignment"));
         group->SetOnClick([this](TObject *s) {
             EXPECT_EQ(s, group);
-            clicks << group->ItemIndex();
+            clicks.push_back(group->ItemIndex());
         });
         ShowForm();
     }
@@ -44,7 +45,7 @@ protected:
     }
 
     TRadioGroup *group = nullptr;
-    QList<Integer> clicks;
+    std::vector<Integer> clicks;
 };
 
 TEST_F(RadioGroupTest, ButtonsFillColumnsTopToBottomThenLeftToRight)
@@ -94,25 +95,25 @@ TEST_F(RadioGroupTest, UserChoiceChecksOneButtonAndRaisesOnClick)
 
     clickButton(2);
     EXPECT_EQ(group->ItemIndex(), 2);
-    EXPECT_EQ(clicks, QList<Integer>({2})) << "ItemIndex is already the new one in OnClick";
+    EXPECT_EQ(clicks, std::vector<Integer>({2})) << "ItemIndex is already the new one in OnClick";
     clickButton(0);
-    EXPECT_EQ(clicks, QList<Integer>({2, 0}));
+    EXPECT_EQ(clicks, std::vector<Integer>({2, 0}));
     EXPECT_EQ(checkedCount(), 1);
     // The checked button again: nothing changes.
     clickButton(0);
-    EXPECT_EQ(clicks, QList<Integer>({2, 0}));
+    EXPECT_EQ(clicks, std::vector<Integer>({2, 0}));
     EXPECT_TRUE(group->Buttons(0)->isChecked());
 
     // The keyboard moves the choice as well.
     group->Buttons(0)->setFocus();
     QTest::keyClick(group->Buttons(0), Qt::Key_Down);
     EXPECT_EQ(group->ItemIndex(), 1);
-    EXPECT_EQ(clicks, QList<Integer>({2, 0, 1}));
+    EXPECT_EQ(clicks, std::vector<Integer>({2, 0, 1}));
 
     // Presses on the frame or the caption are no choice.
     QTest::mouseClick(group->Widget(), Qt::LeftButton, {}, QPoint(100, 3));
     QTest::mouseClick(group->Widget(), Qt::LeftButton, {}, QPoint(3, 120));
-    EXPECT_EQ(clicks, QList<Integer>({2, 0, 1}));
+    EXPECT_EQ(clicks, std::vector<Integer>({2, 0, 1}));
 }
 
 TEST_F(RadioGroupTest, ItemIndexFromCodeRaisesOnClickWhenAButtonBecomesChecked)
@@ -134,7 +135,7 @@ TEST_F(RadioGroupTest, ItemIndexFromCodeRaisesOnClickWhenAButtonBecomesChecked)
         clicks.clear();
         group->SetItemIndex(s.set);
         EXPECT_EQ(group->ItemIndex(), s.expected) << s.set;
-        EXPECT_EQ(clicks.size(), s.click ? 1 : 0) << s.set;
+        EXPECT_EQ(clicks.size(), s.click ? 1u : 0u) << s.set;
         EXPECT_EQ(checkedCount(), s.expected >= 0 ? 1 : 0) << s.set;
         if (s.expected >= 0) {
             EXPECT_TRUE(group->Buttons(s.expected)->isChecked()) << s.set;
@@ -165,12 +166,12 @@ TEST_F(RadioGroupTest, ChangingTheItemsKeepsTheChoiceWhereItStillExists)
     group->Items()->Clear();
     EXPECT_EQ(group->ButtonCount(), 0);
     EXPECT_EQ(group->ItemIndex(), -1);
-    EXPECT_TRUE(clicks.isEmpty()) << "item changes report no choice";
+    EXPECT_TRUE(clicks.empty()) << "item changes report no choice";
 
     // The new buttons work like the first ones.
     setItems({"x", "y"});
     clickButton(1);
-    EXPECT_EQ(clicks, QList<Integer>({1}));
+    EXPECT_EQ(clicks, std::vector<Integer>({1}));
 }
 
 TEST_F(RadioGroupTest, FontAndCaptionReachTheWidgets)

@@ -6,6 +6,7 @@
 #include "framework/graphics/QtConvert.h"
 #include <QSlider>
 #include <QToolTip>
+#include <vector>
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         bar->SetBounds(10, 10, 185, 33);
         bar->SetOnChange([this](TObject *s) {
             EXPECT_EQ(s, bar);
-            changes << bar->Position();
+            changes.push_back(bar->Position());
         });
         ShowForm();
     }
@@ -31,7 +32,7 @@ protected:
     }
 
     TTrackBar *bar = nullptr;
-    QList<Integer> changes;
+    std::vector<Integer> changes;
 };
 
 TEST_F(TrackBarTest, PositionStaysInRangeAndEveryChangeIsReported)
@@ -43,7 +44,7 @@ TEST_F(TrackBarTest, PositionStaysInRangeAndEveryChangeIsReported)
         const char *what;
         Integer value;
         Integer min, max, position;
-        QList<Integer> changes;
+        std::vector<Integer> changes;
     } steps[] = {
         {"Max", 80, 0, 80, 0, {}},       {"Position", 17, 0, 80, 17, {17}},
         {"Position", 17, 0, 80, 17, {}}, {"Position", 200, 0, 80, 80, {80}},
@@ -90,7 +91,7 @@ TEST_F(TrackBarTest, KeysClicksAndDragsMoveThePosition)
     EXPECT_EQ(bar->Position(), 19);
     QTest::keyClick(s, Qt::Key_Home);
     EXPECT_EQ(bar->Position(), 0);
-    EXPECT_EQ(changes, QList<Integer>({9, 19, 0}));
+    EXPECT_EQ(changes, std::vector<Integer>({9, 19, 0}));
 
     // A click on the track beside the thumb pages towards the click.
     changes.clear();
@@ -106,7 +107,7 @@ TEST_F(TrackBarTest, KeysClicksAndDragsMoveThePosition)
     EXPECT_EQ(bar->Position(), 80);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("80"));
     QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(bar->Width() + 40, from.y()));
-    EXPECT_EQ(changes.last(), 80);
+    EXPECT_EQ(changes.back(), 80);
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
@@ -123,7 +124,7 @@ TEST_F(TrackBarTest, VerticalTrackHasMinAtTheTopAndSwapsItsSize)
     changes.clear();
     QTest::keyClick(bar->Slider(), Qt::Key_Up);
     EXPECT_EQ(bar->Position(), 19) << "up moves towards Min";
-    EXPECT_EQ(changes, QList<Integer>({19}));
+    EXPECT_EQ(changes, std::vector<Integer>({19}));
 }
 
 TEST_F(TrackBarTest, ThumbLengthSetsTheThumbAcrossTheTrack)
