@@ -21,12 +21,24 @@ if [ -z "$dir" ]; then
   exit 2
 fi
 
-echo "run.sh: installing the Debian packages the build needs (only missing ones), then building"
-echo "        $program in Release in $root/build (the first build takes a few minutes), then starting it."
-WS_TARGETS=$program "$root/scripts/setup.sh" "$root/build"
-exe="$root/build/${dir#"$root"/}/$program"
+build="$root/build"
+shot="$build/$program.png"
+if [ -f "$build/build.ninja" ]; then
+  building="rebuilding what changed of $program in $build"
+else
+  building="configuring $build and building $program and what it links in Release (a few minutes)"
+fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  shot="$root/build/$program.png"
+  starting="writing its main window to $shot (there is no display)"
+else
+  starting="starting it"
+fi
+echo "run.sh: installing the Debian packages the build needs (only missing ones), then"
+echo "        $building, then"
+echo "        $starting."
+WS_TARGETS=$program "$root/scripts/setup.sh" "$build"
+exe="$build/${dir#"$root"/}/$program"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   QT_QPA_PLATFORM=offscreen "$exe" --screenshot "$shot" "$@"
   echo "No display: the main window of $program was written to $shot"
 else
