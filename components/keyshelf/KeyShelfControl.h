@@ -156,6 +156,7 @@ private:
     void DrawLabel(TCanvas *Canvas, Integer Index, bool Highlighted, bool Disabled, Cardinal Flags);
     void DrawPageNumbers(TCanvas *Canvas, const TRect &Rect, bool Disabled, Cardinal Flags);
     void DrawSeparatingLine(TCanvas *Canvas);
+    void DrawGuideText(TCanvas *Canvas, const String &Text, Cardinal Flags, TRect &Rect);
 
     // ---- repainting
     void InvalidateLabels();

@@ -58,6 +58,14 @@ void DrawBox(TCanvas *Canvas, const TRect &Box, const TBoxLook &Look)
 
 } // namespace
 
+// Texts go through the control's caption routine (plain or glowing).
+void TKeyShelf::DrawGuideText(TCanvas *Canvas, const String &Text, Cardinal Flags, TRect &Rect)
+{
+    TCustomWordSwarm &control = *this;
+    const TTagTextOutProc routine = TextOut;
+    (control.*routine)(Canvas, Text, Flags, Rect);
+}
+
 // ---------------------------------------------------------------- labels
 
 void TKeyShelf::DrawItems(TCanvas *Canvas, const TRect &Rect)
@@ -115,7 +123,8 @@ void TKeyShelf::DrawLabel(TCanvas *Canvas, Integer Index, bool Highlighted, bool
     font->SetColor(look.TextColor);
     DrawBox(Canvas, metrics->FrameRect, look);
     TRect textRect = metrics->TextRect;
-    (this->*TextOut)(Canvas, labels_->Strings(Index), Flags, textRect);
+    const String caption = labels_->Strings(Index);
+    DrawGuideText(Canvas, caption, Flags, textRect);
 }
 
 // ---------------------------------------------------------------- separating line
@@ -229,7 +238,8 @@ void TKeyShelf::DrawPageNumbers(TCanvas *Canvas, const TRect &Rect, bool Disable
             font->SetColor(look.TextColor);
             DrawBox(Canvas, b.Box, look);
             TRect textRect = b.Box;
-            (this->*TextOut)(Canvas, String::number(b.Page + 1), Flags, textRect);
+            const String number = String::number(b.Page + 1);
+            DrawGuideText(Canvas, number, Flags, textRect);
         }
         return;
     }
@@ -262,7 +272,8 @@ void TKeyShelf::DrawPageNumbers(TCanvas *Canvas, const TRect &Rect, bool Disable
             Canvas->Polyline({Point(R, T + 3), Point(R, B - 1)});
         TRect textRect = b.Box;
         OffsetRect(textRect, 0, 1);
-        (this->*TextOut)(Canvas, String::number(b.Page + 1), Flags, textRect);
+        const String number = String::number(b.Page + 1);
+        DrawGuideText(Canvas, number, Flags, textRect);
     }
     pen->SetColor(lineColor);
     if (!currentDrawn)
