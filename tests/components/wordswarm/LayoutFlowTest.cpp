@@ -200,7 +200,7 @@ TEST_F(LayoutTest, PageBreakIsIgnoredAtTheStartOfARowAndInTheFirstRow)
         EXPECT_EQ(Item(i)->Row, rows[i]) << i;
     }
     EXPECT_EQ(Item(3)->ItemRect.Left, 0);
-    EXPECT_EQ(Item(4)->ItemRect.TopLeft(), TPoint{0, 0});
+    EXPECT_EQ(Item(4)->ItemRect.TopLeft(), (TPoint{0, 0}));
     EXPECT_EQ(ws->PageCount(), 2);
     EXPECT_EQ(ws->RowCount(), 4);
     EXPECT_EQ(pageCountChanges, 1);
@@ -246,9 +246,9 @@ TEST_F(LayoutTest, ColRowBreakStartsANewColumnInTheColumnFlow)
     ws->SetFixedColCount(3);
     ws->SetOnTagPositioning(Breaks({{"w2", tibColRowBreak}, {"w0", tibColRowBreak}}));
     AddWords(4);
-    EXPECT_EQ(Item(0)->ItemRect.TopLeft(), TPoint{0, 0});
+    EXPECT_EQ(Item(0)->ItemRect.TopLeft(), (TPoint{0, 0}));
     EXPECT_EQ(Item(1)->ItemRect.Left, 0);
-    EXPECT_EQ(Item(2)->ItemRect.TopLeft(), TPoint{102, 0});
+    EXPECT_EQ(Item(2)->ItemRect.TopLeft(), (TPoint{102, 0}));
     EXPECT_EQ(Item(3)->ItemRect.Left, 102);
 }
 
