@@ -25,6 +25,24 @@ struct TBoxLook
     TFontStyles Style;
 };
 
+// The chosen label's look over a normal one: its font style, its colours
+// where they are real, and its frame when it has one. Rounding is left to
+// the caller: a label rounds only a framed choice, a page button always.
+void ApplySelectedLook(TBoxLook &Look, const TFontStyles &Style, TColor Color, const TTagItemFrame &Frame)
+{
+    Look.Style = Style;
+    if (IsRealColor(Color))
+        Look.TextColor = Color;
+    if (IsRealColor(Frame.BackColor()))
+        Look.BackColor = Frame.BackColor();
+    Look.FrameSize = Frame.FrameSize();
+    if (Look.FrameSize > 0) {
+        if (IsRealColor(Frame.FrameColor()))
+            Look.FrameColor = Frame.FrameColor();
+        Look.FrameStyle = Frame.FrameStyle();
+    }
+}
+
 // The box behind a label or button, drawn the way item frames are drawn:
 // solid brush for a real background, pen for a frame of at least one pixel
 // (in the text colour when the frame colour is not real), a rounded box, a
@@ -104,18 +122,9 @@ void TKeyShelf::DrawLabel(TCanvas *Canvas, Integer Index, bool Highlighted, bool
         look.BackColor = labelFrame_->BackColor();
         look.FrameColor = labelFrame_->FrameColor();
         if (Highlighted) {
-            look.Style = selLabelStyle_;
-            if (IsRealColor(selLabelColor_))
-                look.TextColor = selLabelColor_;
-            if (IsRealColor(selLabelFrame_->BackColor()))
-                look.BackColor = selLabelFrame_->BackColor();
-            look.FrameSize = selLabelFrame_->FrameSize();
-            if (look.FrameSize > 0) {
-                if (IsRealColor(selLabelFrame_->FrameColor()))
-                    look.FrameColor = selLabelFrame_->FrameColor();
-                look.FrameStyle = selLabelFrame_->FrameStyle();
+            ApplySelectedLook(look, selLabelStyle_, selLabelColor_, *selLabelFrame_);
+            if (look.FrameSize > 0)
                 look.RoundedSize = selLabelFrame_->RoundedSize();
-            }
         }
     }
     TFont *font = Canvas->Font();
@@ -217,17 +226,7 @@ void TKeyShelf::DrawPageNumbers(TCanvas *Canvas, const TRect &Rect, bool Disable
                 look.BackColor = labelFrame_->BackColor();
                 look.FrameColor = labelFrame_->FrameColor();
                 if (current) {
-                    look.Style = selLabelStyle_;
-                    if (IsRealColor(selLabelColor_))
-                        look.TextColor = selLabelColor_;
-                    if (IsRealColor(selLabelFrame_->BackColor()))
-                        look.BackColor = selLabelFrame_->BackColor();
-                    look.FrameSize = selLabelFrame_->FrameSize();
-                    if (look.FrameSize > 0) {
-                        if (IsRealColor(selLabelFrame_->FrameColor()))
-                            look.FrameColor = selLabelFrame_->FrameColor();
-                        look.FrameStyle = selLabelFrame_->FrameStyle();
-                    }
+                    ApplySelectedLook(look, selLabelStyle_, selLabelColor_, *selLabelFrame_);
                     // The current button is rounded like the chosen label,
                     // framed or not.
                     look.RoundedSize = selLabelFrame_->RoundedSize();

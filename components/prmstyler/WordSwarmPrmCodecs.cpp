@@ -104,15 +104,8 @@ Integer HexPair(const String &s, qsizetype i)
     Integer value = 0;
     qsizetype used = 0;
     for (; used < 2 && i + used < s.size(); ++used) {
-        const char16_t c = s[i + used].unicode();
-        Integer d;
-        if (c >= u'0' && c <= u'9')
-            d = c - u'0';
-        else if (c >= u'a' && c <= u'f')
-            d = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F')
-            d = c - u'A' + 10;
-        else
+        const Integer d = HexDigitValue(s[i + used].unicode());
+        if (d < 0)
             return 0;
         value = value * 16 + d;
     }

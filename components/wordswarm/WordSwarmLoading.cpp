@@ -22,17 +22,6 @@ bool IsBlank(char16_t c)
     return c >= 1 && c <= 32;
 }
 
-int HexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 void SplitRow(const String &Text, QChar Separator, TStrings &Fields)
@@ -124,7 +113,7 @@ Integer ValInt64(const String &Text, Int64 &Value)
     if (hex) {
         // Hexadecimal fills all 64 bits and is read as signed.
         for (; i < n; ++i) {
-            int d = HexDigit(p[i]);
+            int d = HexDigitValue(p[i]);
             if (d < 0)
                 break;
             if (acc > (std::numeric_limits<uint64_t>::max() >> 4))

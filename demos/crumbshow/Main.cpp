@@ -32,29 +32,20 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-template <class T> void TfrmMain::bind(T *&field, const char *name)
-{
-    const String n = QString::fromLatin1(name);
-    field = dynamic_cast<T *>(FindComponent(n));
-    if (!field)
-        throw EComponentError(
-            QStringLiteral("The form description has no component %1 of the expected class").arg(n));
-}
-
 void TfrmMain::Loaded()
 {
-    bind(pLeft, "pLeft");
-    bind(tvTree, "tvTree");
-    bind(Splitter1, "Splitter1");
-    bind(pMain, "pMain");
-    bind(pPath, "pPath");
-    bind(lbPath, "lbPath");
-    bind(Bevel2, "Bevel2");
-    bind(lbContent, "lbContent");
-    bind(pOptions, "pOptions");
-    bind(Bevel1, "Bevel1");
-    bind(Label1, "Label1");
-    bind(cbWaylineDelim, "cbWaylineDelim");
+    BindComponent(pLeft, "pLeft");
+    BindComponent(tvTree, "tvTree");
+    BindComponent(Splitter1, "Splitter1");
+    BindComponent(pMain, "pMain");
+    BindComponent(pPath, "pPath");
+    BindComponent(lbPath, "lbPath");
+    BindComponent(Bevel2, "Bevel2");
+    BindComponent(lbContent, "lbContent");
+    BindComponent(pOptions, "pOptions");
+    BindComponent(Bevel1, "Bevel1");
+    BindComponent(Label1, "Label1");
+    BindComponent(cbWaylineDelim, "cbWaylineDelim");
     TForm::Loaded();
 }
 

@@ -57,5 +57,4 @@ private:
     THandlerTable handlers();
     // Binds a field to the component of that name; a missing or mistyped
     // component is a broken form description.
-    template <class T> void bind(T *&field, const char *name);
 };

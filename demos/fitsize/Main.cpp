@@ -68,29 +68,20 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-template <class T> void TfrmMain::bind(T *&field, const char *name)
-{
-    const String n = QString::fromLatin1(name);
-    field = dynamic_cast<T *>(FindComponent(n));
-    if (!field)
-        throw EComponentError(
-            QStringLiteral("The form description has no component %1 of the expected class").arg(n));
-}
-
 void TfrmMain::bindFields()
 {
-    bind(pLeft, "pLeft");
-    bind(sbRand, "sbRand");
-    bind(cbAutoScaleFont, "cbAutoScaleFont");
-    bind(Label1, "Label1");
-    bind(tbMinFontSize, "tbMinFontSize");
-    bind(Label2, "Label2");
-    bind(tbMaxFontSize, "tbMaxFontSize");
-    bind(rgAlignment, "rgAlignment");
-    bind(rgVAlign, "rgVAlign");
-    bind(Splitter1, "Splitter1");
-    bind(tags, "tags");
-    bind(DblClickTimer, "DblClickTimer");
+    BindComponent(pLeft, "pLeft");
+    BindComponent(sbRand, "sbRand");
+    BindComponent(cbAutoScaleFont, "cbAutoScaleFont");
+    BindComponent(Label1, "Label1");
+    BindComponent(tbMinFontSize, "tbMinFontSize");
+    BindComponent(Label2, "Label2");
+    BindComponent(tbMaxFontSize, "tbMaxFontSize");
+    BindComponent(rgAlignment, "rgAlignment");
+    BindComponent(rgVAlign, "rgVAlign");
+    BindComponent(Splitter1, "Splitter1");
+    BindComponent(tags, "tags");
+    BindComponent(DblClickTimer, "DblClickTimer");
 }
 
 void TfrmMain::Loaded()

@@ -55,6 +55,5 @@ public:
 
 private:
     THandlerTable handlers();
-    template <class T> void bind(T *&field, const char *name);
     void bindFields();
 };

@@ -104,59 +104,50 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-template <class T> void TfrmMain::bind(T *&field, const char *name)
-{
-    const String n = QString::fromLatin1(name);
-    field = dynamic_cast<T *>(FindComponent(n));
-    if (!field)
-        throw EComponentError(
-            QStringLiteral("The form description has no component %1 of the expected class").arg(n));
-}
-
 void TfrmMain::bindFields()
 {
-    bind(pcMain, "pcMain");
-    bind(TabSheet3, "TabSheet3");
-    bind(cbLogScale, "cbLogScale");
-    bind(cbColorLevels, "cbColorLevels");
-    bind(cbOpacity, "cbOpacity");
-    bind(Label4, "Label4");
-    bind(cbAlignment, "cbAlignment");
-    bind(cbAutoSize, "cbAutoSize");
-    bind(cbAutoShrinkRows, "cbAutoShrinkRows");
-    bind(cbIncr, "cbIncr");
-    bind(edIncr, "edIncr");
-    bind(cbFixedColWidth, "cbFixedColWidth");
-    bind(edFixedColWidth, "edFixedColWidth");
-    bind(cbCustomDraw, "cbCustomDraw");
-    bind(cbNativeFrames, "cbNativeFrames");
-    bind(cbSpeedSort, "cbSpeedSort");
-    bind(cbSortByValue, "cbSortByValue");
-    bind(cbEnabled, "cbEnabled");
-    bind(TabSheet1, "TabSheet1");
-    bind(Label1, "Label1");
-    bind(sbLoadCountries, "sbLoadCountries");
-    bind(sbLoadCities, "sbLoadCities");
-    bind(sbHugeCSV, "sbHugeCSV");
-    bind(TabSheet2, "TabSheet2");
-    bind(Label2, "Label2");
-    bind(mText, "mText");
-    bind(Panel5, "Panel5");
-    bind(Label3, "Label3");
-    bind(mExceptWords, "mExceptWords");
-    bind(sbParse, "sbParse");
-    bind(cbLowerCase, "cbLowerCase");
-    bind(Splitter1, "Splitter1");
-    bind(Panel2, "Panel2");
-    bind(Panel3, "Panel3");
-    bind(lbSearch, "lbSearch");
-    bind(edFilter, "edFilter");
-    bind(Bevel1, "Bevel1");
-    bind(ScrollBox, "ScrollBox");
-    bind(WordSwarm, "WordSwarm");
-    bind(Panel4, "Panel4");
-    bind(tsPages, "tsPages");
-    bind(StatusBar, "StatusBar");
+    BindComponent(pcMain, "pcMain");
+    BindComponent(TabSheet3, "TabSheet3");
+    BindComponent(cbLogScale, "cbLogScale");
+    BindComponent(cbColorLevels, "cbColorLevels");
+    BindComponent(cbOpacity, "cbOpacity");
+    BindComponent(Label4, "Label4");
+    BindComponent(cbAlignment, "cbAlignment");
+    BindComponent(cbAutoSize, "cbAutoSize");
+    BindComponent(cbAutoShrinkRows, "cbAutoShrinkRows");
+    BindComponent(cbIncr, "cbIncr");
+    BindComponent(edIncr, "edIncr");
+    BindComponent(cbFixedColWidth, "cbFixedColWidth");
+    BindComponent(edFixedColWidth, "edFixedColWidth");
+    BindComponent(cbCustomDraw, "cbCustomDraw");
+    BindComponent(cbNativeFrames, "cbNativeFrames");
+    BindComponent(cbSpeedSort, "cbSpeedSort");
+    BindComponent(cbSortByValue, "cbSortByValue");
+    BindComponent(cbEnabled, "cbEnabled");
+    BindComponent(TabSheet1, "TabSheet1");
+    BindComponent(Label1, "Label1");
+    BindComponent(sbLoadCountries, "sbLoadCountries");
+    BindComponent(sbLoadCities, "sbLoadCities");
+    BindComponent(sbHugeCSV, "sbHugeCSV");
+    BindComponent(TabSheet2, "TabSheet2");
+    BindComponent(Label2, "Label2");
+    BindComponent(mText, "mText");
+    BindComponent(Panel5, "Panel5");
+    BindComponent(Label3, "Label3");
+    BindComponent(mExceptWords, "mExceptWords");
+    BindComponent(sbParse, "sbParse");
+    BindComponent(cbLowerCase, "cbLowerCase");
+    BindComponent(Splitter1, "Splitter1");
+    BindComponent(Panel2, "Panel2");
+    BindComponent(Panel3, "Panel3");
+    BindComponent(lbSearch, "lbSearch");
+    BindComponent(edFilter, "edFilter");
+    BindComponent(Bevel1, "Bevel1");
+    BindComponent(ScrollBox, "ScrollBox");
+    BindComponent(WordSwarm, "WordSwarm");
+    BindComponent(Panel4, "Panel4");
+    BindComponent(tsPages, "tsPages");
+    BindComponent(StatusBar, "StatusBar");
 }
 
 void TfrmMain::Loaded()

@@ -107,7 +107,6 @@ private:
     THandlerTable handlers();
     // Binds a field to the component of that name; a missing or mistyped
     // component is a broken form description.
-    template <class T> void bind(T *&field, const char *name);
     void bindFields();
     // Sets the loading options shared by the three data buttons and loads
     // one file from the data folder, with the wait cursor.

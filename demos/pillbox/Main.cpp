@@ -30,20 +30,11 @@ THandlerTable TForm3::handlers()
     return h;
 }
 
-template <class T> void TForm3::bind(T *&field, const char *name)
-{
-    const String n = QString::fromLatin1(name);
-    field = dynamic_cast<T *>(FindComponent(n));
-    if (!field)
-        throw EComponentError(
-            QStringLiteral("The form description has no component %1 of the expected class").arg(n));
-}
-
 void TForm3::bindFields()
 {
-    bind(imgDel, "imgDel");
-    bind(Panel1, "Panel1");
-    bind(wswEdit, "wswEdit");
+    BindComponent(imgDel, "imgDel");
+    BindComponent(Panel1, "Panel1");
+    BindComponent(wswEdit, "wswEdit");
 }
 
 void TForm3::Loaded()

@@ -62,6 +62,17 @@ public:
     void SetOnCloseQuery(TCloseQueryEvent h) { onCloseQuery_ = std::move(h); }
 
 protected:
+    // Points a field of a form class at the component of that name that the
+    // form description created; EComponentError when there is none of class T.
+    template <class T> void BindComponent(T *&field, const char *name)
+    {
+        const String n = QString::fromLatin1(name);
+        field = dynamic_cast<T *>(FindComponent(n));
+        if (!field)
+            throw EComponentError(
+                QStringLiteral("The form description has no component %1 of the expected class").arg(n));
+    }
+
     void Paint() override;
     void CMTextChanged() override;
     void CMFontChanged() override;

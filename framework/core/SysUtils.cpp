@@ -40,15 +40,8 @@ bool parseInteger(const String &s, int bits, Int64 &value)
     if (hex) {
         const uint64_t limit = bits == 32 ? 0xFFFFFFFFull : std::numeric_limits<uint64_t>::max();
         for (; i < n; ++i) {
-            int d;
-            char16_t c = s[i].unicode();
-            if (c >= u'0' && c <= u'9')
-                d = c - u'0';
-            else if (c >= u'a' && c <= u'f')
-                d = c - u'a' + 10;
-            else if (c >= u'A' && c <= u'F')
-                d = c - u'A' + 10;
-            else
+            const int d = HexDigitValue(s[i].unicode());
+            if (d < 0)
                 return false;
             if (acc > (limit >> 4))
                 return false;
@@ -668,6 +661,17 @@ bool IsCharAlphaNumeric(QChar c)
 {
     return c.isLetterOrNumber();
 }
+int HexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
 bool IsValidIdent(const String &ident)
 {
     if (ident.isEmpty() || !(ident.at(0) == u'_' || ident.at(0).isLetter()))

@@ -141,6 +141,8 @@ bool IsCharLower(QChar c);
 // An identifier: a letter (of any script) or '_', then letters, decimal
 // digits and '_'; never empty. Component names are identifiers.
 bool IsValidIdent(const String &ident);
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(char16_t c);
 
 // ---------------------------------------------------------------- substrings
 

@@ -8,6 +8,7 @@
 #include "framework/controls/Form.h"
 #include "framework/core/Colors.h"
 #include "framework/graphics/Bitmap.h"
+#include "support/PixelSupport.h"
 #include "support/TestSupport.h"
 #include <QImage>
 #include <QTest>
@@ -48,21 +49,6 @@ protected:
         TKeyShelf::InvalidateItemRect(R);
     }
 };
-
-inline TColor PixelColor(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
-}
-
-inline bool NearColor(TColor a, TColor b, int tolerance = 40)
-{
-    a = ColorToRGB(a);
-    b = ColorToRGB(b);
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
-           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
 
 class ShelfTest : public ::testing::Test
 {

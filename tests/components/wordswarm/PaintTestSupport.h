@@ -6,6 +6,7 @@
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/controls/Form.h"
 #include "framework/core/Colors.h"
+#include "support/PixelSupport.h"
 #include "support/TestSupport.h"
 #include <QImage>
 #include <QTest>
@@ -44,23 +45,6 @@ protected:
         TWordSwarm::InvalidateItemRect(R);
     }
 };
-
-// Colour of a pixel in the component model's packing.
-inline TColor PixelColor(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return RGB(qRed(p), qGreen(p), qBlue(p));
-}
-
-// Colours closer than tolerance in every channel.
-inline bool NearColor(TColor a, TColor b, int tolerance = 40)
-{
-    a = ColorToRGB(a);
-    b = ColorToRGB(b);
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
-           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
 
 // The largest difference of one colour channel between two images of one size.
 inline int MaxDifference(const QImage &a, const QImage &b)
