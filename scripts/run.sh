@@ -16,7 +16,7 @@ done
 if [ -z "$dir" ]; then
   echo "run.sh: no program named '$program'. Programs:" >&2
   for d in "$root"/demos/*/ "$root"/tools/*/; do
-    [ -f "$d/CMakeLists.txt" ] && [ "$(basename "$d")" != hello ] && echo "  $(basename "$d")" >&2
+    [ -f "$d/CMakeLists.txt" ] && echo "  $(basename "$d")" >&2
   done
   exit 2
 fi
