@@ -4,7 +4,9 @@
 #include "framework/graphics/FontSubstitution.h"
 #include "framework/graphics/TextMetrics.h"
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 // ---------------------------------------------------------------- engine cache
 
@@ -76,7 +78,8 @@ Integer TFontEngine::TextWidth(const String &text) const
             a = QFontMetricsF(Font).horizontalAdvance(ch);
         sum += a;
     }
-    return qRound(sum);
+    // A run of glyphs wider than any coordinate saturates instead of wrapping.
+    return static_cast<Integer>(std::lround(std::min<qreal>(sum, std::numeric_limits<Integer>::max())));
 }
 
 // ---------------------------------------------------------------- TFont
