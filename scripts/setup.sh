@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
 # configures and builds the tree. Usage: setup.sh BUILD_DIR [cmake options...]
-# WS_TARGETS (space-separated) limits the build to those targets and what they need.
+# WS_TARGETS (space-separated) limits the build to those targets and what they need;
+# WS_EXTRA_PACKAGES (space-separated) adds Debian packages to install.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
@@ -9,6 +10,8 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito)
+# shellcheck disable=SC2206
+packages+=(${WS_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
