@@ -406,9 +406,9 @@ void TStrings::LoadFromFile(const String &fileName, TTextEncoding encoding)
 
 void TStrings::SaveToStream(TStream &stream)
 {
+    const String text = Text();
     TTextEncoding encoding = encoding_;
     if (encoding == teANSI) {
-        const String text = Text();
         Byte b;
         for (QChar c : text)
             if (!CharToAnsi(c, b)) {
@@ -416,10 +416,22 @@ void TStrings::SaveToStream(TStream &stream)
                 break;
             }
     }
-    if (encoding == teUTF8 && !writeMark_) {
-        const QByteArray bytes = EncodeText(Text(), teUTF8);
-        stream.WriteBuffer(bytes.constData(), bytes.size());
-        return;
+    if (encoding == teANSI || (encoding == teUTF8 && !writeMark_)) {
+        // Written without a byte-order mark, the bytes must also read back
+        // as this encoding: code-page bytes that begin like a mark or happen
+        // to form UTF-8 (which a file without a mark is taken for), or UTF-8
+        // text that begins with U+FEFF, are written as UTF-8 with its mark
+        // instead, so the lines read back as they are.
+        const QByteArray bytes = EncodeText(text, encoding);
+        TTextEncoding marked = teANSI;
+        qsizetype markLength = 0;
+        const bool looksMarked = DetectByteOrderMark(bytes, marked, markLength);
+        const TTextEncoding guessed = GuessTextEncoding(bytes.constData(), bytes.size());
+        if (!looksMarked && (guessed == encoding || (encoding == teUTF8 && guessed == teANSI))) {
+            stream.WriteBuffer(bytes.constData(), bytes.size());
+            return;
+        }
+        encoding = teUTF8;
     }
     SaveToStream(stream, encoding);
 }

@@ -165,6 +165,52 @@ TEST(StringListLoad, UnmarkedUtf8KeepsItsBytesAndANamedEncodingWins)
     EXPECT_EQ(list.Encoding(), teANSI);
 }
 
+// Lines saved in the encoding they were read with read back the same even
+// when their bytes, written without a mark, would be taken for another
+// encoding: such text is written as UTF-8 with its mark instead.
+TEST(StringListLoad, SavedLinesReadBackWhateverTheirBytesLookLike)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray data;
+        bool ansi;   // lines of the ANSI code page (as a new list holds), else read as UTF-8
+        bool marked; // written as UTF-8 with its mark
+    };
+    const Case cases[] = {
+        {"code page bytes that form UTF-8", "d\n\xEF\xBB\xBF\n\n", true, true},
+        {"code page text that reads as UTF-8", "\xC3\xA9t\xC3\xA9", true, true},
+        {"code page text that begins like a UTF-16 mark", "\xFF\xFEx", true, true},
+        {"code page text that is not UTF-8", "caf\xE9", true, false},
+        {"UTF-8 text that begins with U+FEFF",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "ab",
+         false, true},
+        {"UTF-8 text without a mark", "na\xC3\xAFve", false, false},
+    };
+    for (const Case &c : cases) {
+        TStringList list;
+        if (c.ansi) {
+            list.SetText(DecodeText(c.data, teANSI));
+            ASSERT_EQ(list.Encoding(), teANSI) << c.name;
+        } else {
+            TMemoryStream in;
+            in.WriteBuffer(c.data.constData(), c.data.size());
+            in.SetPosition(0);
+            list.LoadFromStream(in);
+            ASSERT_EQ(list.Encoding(), teUTF8) << c.name;
+        }
+        TMemoryStream out;
+        list.SaveToStream(out);
+        const QByteArray saved(static_cast<const char *>(out.Memory()), static_cast<qsizetype>(out.Size()));
+        EXPECT_EQ(saved.startsWith("\xEF\xBB\xBF"), c.marked) << c.name;
+        out.SetPosition(0);
+        TStringList back;
+        back.LoadFromStream(out);
+        EXPECT_EQ(lines(back), lines(list)) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------- text forms
 
 TEST(StringList, TextJoinsWithLineBreaks)
