@@ -1,18 +1,25 @@
 # Helpers shared by every library, program and test of the tree.
 #
-# ws_library(NAME ALIAS DIR ... LIBS ...)
-#   A static library made of every .cpp and .h in its folder, with a namespaced
-#   alias (Framework::Core, Components::WordSwarm ...) so that users link it as
-#   an outside project would. Sources are globbed so that adding a file to a
-#   folder needs no edit here.
+# ws_library(NAME ALIAS LIBS ...)
+#   A library made of every .cpp and .h in its folder (shared with a version
+#   and soname, or static, as BUILD_SHARED_LIBS says), with a namespaced alias
+#   (Framework::Core, Components::WordSwarm ...) so that users link it as an
+#   outside project would, installed with its headers. Sources are globbed so
+#   that adding a file to a folder needs no edit here.
 function(ws_library name alias)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  set(headers ${srcs})
+  list(FILTER headers INCLUDE REGEX "\\.h$")
   if(cpps)
     set(kind PUBLIC)
-    add_library(${name} STATIC ${srcs})
+    # Shared or static as BUILD_SHARED_LIBS says.
+    add_library(${name} ${srcs})
+    string(REPLACE "ws_" "wordswarm-" output ${name})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${output}
+      VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
   else()
     # A folder not written yet still gives a target that others may link.
     set(kind INTERFACE)
@@ -21,10 +28,49 @@ function(ws_library name alias)
   add_library(${alias} ALIAS ${name})
   target_include_directories(${name} ${kind}
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:include>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/wordswarm>)
   target_link_libraries(${name} ${kind} ${ARG_LIBS})
-  set_target_properties(${name} PROPERTIES EXPORT_NAME ${alias})
-  install(TARGETS ${name} EXPORT WordSwarmSuiteTargets ARCHIVE DESTINATION lib)
+  # Installed as WordSwarm::<last part of the alias> (WordSwarm::Core,
+  # WordSwarm::KeyShelf ...).
+  string(REGEX REPLACE ".*::" "" export_name ${alias})
+  set_target_properties(${name} PROPERTIES EXPORT_NAME ${export_name})
+  install(TARGETS ${name} EXPORT WordSwarmTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libraries NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/wordswarm/${folder} COMPONENT development)
+  set_property(GLOBAL APPEND PROPERTY WS_LIBRARIES ${name})
+endfunction()
+
+# ws_umbrella(NAME EXPORT_NAME LIBS ...)
+#   An interface target that links a layer's libraries at once
+#   (WordSwarm::Framework, WordSwarm::Components).
+function(ws_umbrella name export_name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES EXPORT_NAME ${export_name})
+  install(TARGETS ${name} EXPORT WordSwarmTargets COMPONENT development)
+endfunction()
+
+# ws_program(NAME [DATA files...] [DIRS folders...])
+#   Installs a demo program with the data files and folders it reads from its
+#   own folder: all go to lib/wordswarm/NAME/, and bin/ gets a link
+#   wordswarm-NAME to the program (which finds its folder through the link).
+function(ws_program name)
+  cmake_parse_arguments(ARG "" "" "DATA;DIRS" ${ARGN})
+  set(dir ${CMAKE_INSTALL_LIBDIR}/wordswarm/${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${dir} COMPONENT demos)
+  if(ARG_DATA)
+    install(FILES ${ARG_DATA} DESTINATION ${dir} COMPONENT demos)
+  endif()
+  if(ARG_DIRS)
+    install(DIRECTORY ${ARG_DIRS} DESTINATION ${dir} COMPONENT demos)
+  endif()
+  file(RELATIVE_PATH target ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${dir}/${name})
+  install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(CREATE_LINK ${target} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/wordswarm-${name}\" SYMBOLIC)"
+    COMPONENT demos)
 endfunction()
 
 # ws_test(NAME DIR LIBS ...)

@@ -1,0 +1,53 @@
+# The installed package: the CMake package (find_package(WordSwarm 0.2)), a
+# pkg-config file, and Debian packages through CPack (cpack -G DEB): the
+# libraries, their development files, and the demo programs.
+include(CMakePackageConfigHelpers)
+set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/WordSwarm)
+
+install(EXPORT WordSwarmTargets NAMESPACE WordSwarm:: DESTINATION ${cmake_dir} COMPONENT development)
+configure_package_config_file(cmake/package/WordSwarmConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/WordSwarmConfig.cmake INSTALL_DESTINATION ${cmake_dir})
+# 0.x releases change their interface between minor versions.
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/WordSwarmConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/WordSwarmConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/WordSwarmConfigVersion.cmake DESTINATION ${cmake_dir} COMPONENT development)
+
+# pkg-config: the libraries in link order (each before those it uses), the
+# prefix found from where the file lies, so that any install prefix works.
+get_property(libs GLOBAL PROPERTY WS_LIBRARIES)
+set(WS_PC_LIBS "")
+list(REVERSE libs)
+foreach(lib ${libs})
+  get_target_property(type ${lib} TYPE)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(out ${lib} OUTPUT_NAME)
+    string(APPEND WS_PC_LIBS " -l${out}")
+  endif()
+endforeach()
+string(STRIP "${WS_PC_LIBS}" WS_PC_LIBS)
+file(RELATIVE_PATH WS_PC_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" WS_PC_PREFIX "${WS_PC_PREFIX}")
+configure_file(cmake/package/wordswarm.pc.in ${CMAKE_CURRENT_BINARY_DIR}/wordswarm.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/wordswarm.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT development)
+
+# Debian packages.
+set(CPACK_PACKAGE_NAME wordswarm)
+set(CPACK_PACKAGE_VENDOR "The WordSwarm developers")
+set(CPACK_PACKAGE_CONTACT "WordSwarm developers <wordswarm@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tag cloud, keyword index and path label controls for Qt 6 programs")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL libraries development demos)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_LIBRARIES_PACKAGE_NAME libwordswarm0.2)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libwordswarm-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libwordswarm0.2 (= ${PROJECT_VERSION}), qt6-base-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEMOS_PACKAGE_NAME wordswarm-demos)
+set(CPACK_DEBIAN_DEMOS_PACKAGE_DEPENDS "libwordswarm0.2 (= ${PROJECT_VERSION}), fonts-dejavu-core")
+set(CPACK_DEBIAN_DEMOS_PACKAGE_SECTION x11)
+include(CPack)
