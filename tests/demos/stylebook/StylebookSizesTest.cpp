@@ -3,6 +3,7 @@
 // and frames but not their sizes, and clearing it brings the style's sizes
 // back, also when there is no style file to read them from.
 #include "StylebookTestSupport.h"
+#include <algorithm>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "StylebookTestSupport.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
+#include <algorithm>
 
 namespace {
 
