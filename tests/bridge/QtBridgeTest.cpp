@@ -70,6 +70,8 @@ TEST(QtBridge, AClickOnATagRaisesTheControlsEventOnce)
     const TRect r = gamma->ItemRect;
     ASSERT_GT(r.Right, r.Left);
     const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseMove(ws->Widget(), at);
+    EXPECT_EQ(ws->HoverItem(), gamma);
     QTest::mousePress(ws->Widget(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(ws->Widget(), Qt::LeftButton, {}, at);
     EXPECT_EQ(clicked, std::vector<QString>{QStringLiteral("gamma")});
