@@ -44,31 +44,9 @@ protected:
     }
 };
 
-bool isWordChar(char32_t c)
+bool isWordChar(QChar c)
 {
-    return QChar::isLetterOrNumber(c) || c == U'_';
-}
-
-// The character that ends just before position at (a surrogate pair read as
-// one), or 0 at the start.
-char32_t charBefore(const String &text, qsizetype at)
-{
-    if (at <= 0)
-        return 0;
-    const QChar c = text[at - 1];
-    if (c.isLowSurrogate() && at >= 2 && text[at - 2].isHighSurrogate())
-        return QChar::surrogateToUcs4(text[at - 2], c);
-    return c.unicode();
-}
-
-char32_t charAt(const String &text, qsizetype at)
-{
-    if (at >= text.size())
-        return 0;
-    const QChar c = text[at];
-    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(c, text[at + 1]);
-    return c.unicode();
+    return c.isLetterOrNumber() || c == u'_';
 }
 
 // The plain text model of a document's raw text: paragraph and line
@@ -404,8 +382,8 @@ void TRichEdit::SelectAll()
     TextEdit()->selectAll();
 }
 
-Integer TRichEdit::FindText(const String &SearchStr, Integer StartPos, Integer Length,
-                            TSearchTypes Options) const
+Integer TRichEdit::FindText(const String &SearchStr, Integer StartPos, Integer Length, TSearchTypes Options,
+                            const TWordCharTest &IsWordChar) const
 {
     const qsizetype m = SearchStr.size();
     if (m == 0)
@@ -419,10 +397,14 @@ Integer TRichEdit::FindText(const String &SearchStr, Integer StartPos, Integer L
     const bool matchCase = Options.Contains(stMatchCase);
     const String range = matchCase ? text.mid(from, to - from) : AnsiLowerCase(text.mid(from, to - from));
     const String needle = matchCase ? SearchStr : AnsiLowerCase(SearchStr);
+    auto wordChar = [&](qsizetype i) {
+        if (i < 0 || i >= n)
+            return false;
+        return IsWordChar ? IsWordChar(text[i]) : isWordChar(text[i]);
+    };
     for (qsizetype i = range.indexOf(needle); i >= 0; i = range.indexOf(needle, i + 1)) {
         const qsizetype at = from + i;
-        if (!Options.Contains(stWholeWord) ||
-            (!isWordChar(charBefore(text, at)) && !isWordChar(charAt(text, at + m))))
+        if (!Options.Contains(stWholeWord) || (!wordChar(at - 1) && !wordChar(at + m)))
             return static_cast<Integer>(at);
     }
     return -1;

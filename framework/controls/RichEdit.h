@@ -64,9 +64,14 @@ public:
     // The first occurrence of SearchStr lying wholly within
     // [StartPos, StartPos + Length) (Length -1: to the end), or -1.
     // stMatchCase compares exactly; without it both sides are compared in
-    // lower case (AnsiLowerCase). stWholeWord wants no word character (a
-    // letter, digit or underscore) just before or after the occurrence.
-    Integer FindText(const String &SearchStr, Integer StartPos, Integer Length, TSearchTypes Options) const;
+    // lower case (AnsiLowerCase). stWholeWord wants no word character just
+    // before or after the occurrence: by default a letter, digit or
+    // underscore, or whatever IsWordChar says, tested on the one UTF-16 unit
+    // on either side (so a word scanner's own character test finds exactly
+    // the words it counted).
+    using TWordCharTest = std::function<bool(QChar)>;
+    Integer FindText(const String &SearchStr, Integer StartPos, Integer Length, TSearchTypes Options,
+                     const TWordCharTest &IsWordChar = TWordCharTest()) const;
 
     // ---- loading
     // Reads the file as described above; the lines' LoadFromFile and

@@ -144,6 +144,11 @@ TEST_F(RichEdit, FindTextOptionsAndRange)
         SCOPED_TRACE(std::string(c.find) + " from " + std::to_string(c.start));
         EXPECT_EQ(edit->FindText(u(c.find), c.start, c.length, c.options), c.expected);
     }
+    // With a word test of letters alone, digits and underscores end words too.
+    const auto letters = [](QChar c) { return c.isLetter(); };
+    for (const char *at : {"key2", "key_x"})
+        EXPECT_EQ(edit->FindText(u("key"), Integer(t.indexOf(u(at))), -1, whole, letters), t.indexOf(u(at)))
+            << at;
 }
 
 TEST_F(RichEdit, LoadsRichTextWithItsFormatting)

@@ -4,6 +4,7 @@
 #include "framework/text/RtfReader.h"
 #include "framework/core/Colors.h"
 #include "support/TestSupport.h"
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -138,6 +139,56 @@ TEST(RtfReader, CharacterFormattingRuns)
         at += r.Length;
     }
     EXPECT_EQ(at, d.Text.size());
+}
+
+QByteArray readFile(const String &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+TEST(RtfReader, TheStartDocumentGivesTheTextCheckedByHand)
+{
+    const QByteArray rtf =
+        readFile(SourceDir() + QStringLiteral("/demos/keyfinder/data/WordSwarm for VCL.rtf"));
+    const String expected = QString::fromUtf8(
+        readFile(SourceDir() + QStringLiteral("/tests/framework/text/fixtures/WordSwarm for VCL.txt")));
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(RtfToText(rtf), expected);
+    const TRtfDocument d = ReadRtf(rtf);
+    EXPECT_EQ(d.Text, expected);
+    EXPECT_EQ(d.FontNames,
+              (std::vector<String>{u("Segoe UI"), u("Courier New"), u("Georgia"), u("Arial CE")}));
+
+    auto runAt = [&](const String &text) -> const TRtfRun & {
+        const qsizetype at = d.Text.indexOf(text);
+        for (const TRtfRun &r : d.Runs)
+            if (r.Start <= at && at < r.Start + r.Length)
+                return r;
+        static const TRtfRun none;
+        ADD_FAILURE() << text.toStdString();
+        return none;
+    };
+    // The title: bold navy Georgia, 20 points.
+    const TRtfRun &title = runAt(u("WordSwarm for VCL"));
+    EXPECT_EQ(title.Start, 0);
+    EXPECT_EQ(d.Text.mid(title.Start, title.Length), u("WordSwarm for VCL"));
+    EXPECT_TRUE(title.Format.Bold);
+    EXPECT_EQ(title.Format.FontSize, 40);
+    EXPECT_EQ(title.Format.Color, RGB(0, 0, 128));
+    EXPECT_EQ(d.FontNames.at(size_t(title.Format.FontName)), u("Georgia"));
+    // Body text, a bold name in it, and the code sample.
+    const TRtfRun &body = runAt(u("This guide belongs"));
+    EXPECT_FALSE(body.Format.Bold);
+    EXPECT_EQ(body.Format.FontSize, 20);
+    EXPECT_EQ(body.Format.Color, clDefault);
+    EXPECT_EQ(d.FontNames.at(size_t(body.Format.FontName)), u("Segoe UI"));
+    EXPECT_TRUE(runAt(u("WordSwarm suite")).Format.Bold);
+    const TRtfRun &code = runAt(u("WordSwarm.Items.Clear;"));
+    EXPECT_EQ(d.FontNames.at(size_t(code.Format.FontName)), u("Courier New"));
+    EXPECT_EQ(code.Format.Color, RGB(0, 110, 0));
+    EXPECT_TRUE(runAt(u("Note:")).Format.Underline);
 }
 
 TEST(RtfReader, FormatChangesWithoutTextLeaveNoRuns)
