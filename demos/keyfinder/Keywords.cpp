@@ -12,7 +12,8 @@ void LoadStopWords(TStringList &List)
     List.SetCommaText(KeyfinderStopWords());
 }
 
-Int64 CountKeywords(const String &Text, const TStrings &StopWords, TWordSwarmItems *Items)
+Int64 ScanKeywords(const String &Text, const TStrings &StopWords,
+                   const std::function<void(const String &Keyword)> &Keyword)
 {
     Int64 counted = 0;
     const qsizetype n = Text.size();
@@ -28,7 +29,7 @@ Int64 CountKeywords(const String &Text, const TStrings &StopWords, TWordSwarmIte
         if (j - i >= 2) {
             const String word = AnsiLowerCase(Text.mid(i, j - i));
             if (StopWords.IndexOf(word) < 0) {
-                Items->AddOrIncrement(word, true, 1);
+                Keyword(word);
                 ++counted;
             }
         }
@@ -36,6 +37,12 @@ Int64 CountKeywords(const String &Text, const TStrings &StopWords, TWordSwarmIte
         i = j + 1;
     }
     return counted;
+}
+
+Int64 CountKeywords(const String &Text, const TStrings &StopWords, TWordSwarmItems *Items)
+{
+    return ScanKeywords(Text, StopWords,
+                        [Items](const String &word) { Items->AddOrIncrement(word, true, 1); });
 }
 
 Integer FindKeyword(const TRichEdit *Edit, const String &Keyword, Integer From, Integer Length)

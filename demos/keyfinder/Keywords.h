@@ -11,6 +11,7 @@
 #include "framework/controls/RichEdit.h"
 #include "framework/core/StringList.h"
 #include "framework/core/SysUtils.h"
+#include <functional>
 
 // The built-in stop words as comma text.
 String KeyfinderStopWords();
@@ -24,6 +25,11 @@ inline bool IsKeywordLetter(QChar c)
 // Fills List with the stop words. The list compares without regard to case
 // and is sorted, so that each look-up is a binary search.
 void LoadStopWords(TStringList &List);
+
+// Calls Keyword with every keyword of Text, lower-cased, in text order.
+// Returns how many there were.
+Int64 ScanKeywords(const String &Text, const TStrings &StopWords,
+                   const std::function<void(const String &Keyword)> &Keyword);
 
 // Adds every keyword of Text to Items: AddOrIncrement with the lower-cased
 // word, AddIfMissing, Delta 1. The caller brackets the changes. Returns the
