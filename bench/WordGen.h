@@ -19,6 +19,20 @@
 // lines end with CR LF and paragraphs are separated by an empty line. ASCII
 // only. The text is cut to exactly the requested number of bytes.
 //
+// RTF: a document as a word processor writes it, built from the sentences of
+// GenerateText (same seed): a header with a font table (three fonts, one in
+// the East European character set), a colour table, a style sheet, an
+// information group and an ignorable destination; then one paragraph per
+// line of the text (\par; empty lines give empty paragraphs), source lines
+// broken after a blank every hundred characters or so. Among the words: runs
+// in bold, italic, underline and colours ({\b ...}, {\i\cf2 ...}), a letter
+// e now and then written as \'e9 (e acute), a euro sign as \u8364? after
+// some numbers, tabs (\tab) at the start of some paragraphs, bookmarks
+// ({\*\bkmkstart ...}) and, every 200 paragraphs, a picture of 2,000 hex
+// digits. Generation stops at the first paragraph end past the requested
+// size, so the document is a little larger than asked. Text is what a reader
+// gives: UTF-8, "\n" after each paragraph, "\t" for each tab.
+//
 // Cities: "name;population" rows like a list of the world's towns: names of
 // one to three capitalised parts, some with non-ASCII letters (UTF-8), some
 // with a prefix ("San ", "Bad " ...); populations log-uniform between 100 and
@@ -163,6 +177,99 @@ inline std::string GenerateText(size_t bytes, uint64_t seed = DefaultSeed)
     }
     text.resize(bytes);
     return text;
+}
+
+struct GeneratedRtf
+{
+    std::string Rtf;
+    std::string Text; // UTF-8
+};
+
+inline GeneratedRtf GenerateRtf(size_t bytes, uint64_t seed = DefaultSeed)
+{
+    // Sentences a little beyond what the markup needs, cut at whole lines.
+    const std::string plain = GenerateText(bytes, seed);
+    SplitMix64 rng(seed + 2);
+    GeneratedRtf out;
+    std::string &rtf = out.Rtf;
+    std::string &text = out.Text;
+    rtf.reserve(bytes + 4096);
+    text.reserve(bytes);
+    rtf += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033\n"
+           "{\\fonttbl{\\f0\\fswiss\\fcharset0 Segoe UI;}{\\f1\\froman\\fcharset0 Times New Roman;}"
+           "{\\f2\\fswiss\\fcharset238 Arial CE;}}\n"
+           "{\\colortbl ;\\red0\\green0\\blue128;\\red128\\green0\\blue0;\\red0\\green110\\blue0;}\n"
+           "{\\stylesheet{\\s0\\f0\\fs20 Normal;}{\\s1\\b\\f1\\fs28\\cf1 heading 1;}}\n"
+           "{\\*\\generator benchmark document writer;}{\\info{\\title Generated}{\\author bench}}\n"
+           "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+    size_t column = 0;
+    auto emit = [&](const std::string &markup) {
+        rtf += markup;
+        column += markup.size();
+        if (column > 100 && !markup.empty() && markup.back() == ' ') {
+            rtf.push_back('\n');
+            column = 0;
+        }
+    };
+    size_t paragraphs = 0;
+    size_t pos = 0;
+    while (pos < plain.size() && rtf.size() < bytes) {
+        size_t end = plain.find("\r\n", pos);
+        if (end == std::string::npos)
+            end = plain.size();
+        const std::string line = plain.substr(pos, end - pos);
+        pos = end + 2;
+        if (!line.empty() && rng.Below(8) == 0) {
+            emit("\\tab ");
+            text.push_back('\t');
+        }
+        // Words and the blanks and marks between them.
+        size_t i = 0;
+        while (i < line.size()) {
+            size_t j = line.find(' ', i);
+            if (j == std::string::npos)
+                j = line.size();
+            std::string word = line.substr(i, j - i);
+            std::string markup, shown;
+            for (char c : word) {
+                if (c == 'e' && rng.Below(40) == 0) {
+                    markup += "\\'e9";
+                    shown += "\xc3\xa9";
+                } else {
+                    markup.push_back(c);
+                    shown.push_back(c);
+                }
+            }
+            if (!word.empty() && word[0] >= '0' && word[0] <= '9' && rng.Below(2) == 0) {
+                markup += "\\u8364?";
+                shown += "\xe2\x82\xac";
+            }
+            static const char *const looks[] = {"{\\b ", "{\\i ", "{\\ul ", "{\\i\\cf2 ", "{\\b\\cf1 "};
+            const uint64_t r = rng.Below(100);
+            if (r < 10)
+                markup = looks[r % 5] + markup + "}";
+            else if (r == 10)
+                markup = "{\\*\\bkmkstart b" + std::to_string(paragraphs) + "}" + markup;
+            if (j < line.size()) {
+                markup.push_back(' ');
+                shown.push_back(' ');
+            }
+            emit(markup);
+            text += shown;
+            i = j + 1;
+        }
+        rtf += "\\par\n";
+        column = 0;
+        text.push_back('\n');
+        if (++paragraphs % 200 == 0) {
+            rtf += "{\\pict\\pngblip\\picw16\\pich16\n";
+            for (int k = 0; k < 2000; ++k)
+                rtf.push_back("0123456789abcdef"[rng.Below(16)]);
+            rtf += "}\n";
+        }
+    }
+    rtf += "}\n";
+    return out;
 }
 
 struct GeneratedCity

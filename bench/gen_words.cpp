@@ -4,6 +4,8 @@
 //   gen_words words  N     FILE [SEED]   "word<TAB>value" lines
 //   gen_words text   BYTES FILE [SEED]   text for the word-frequency case
 //   gen_words cities N     FILE [SEED]   "name;population" lines (UTF-8)
+//   gen_words rtf    BYTES FILE [SEED]   an RTF document of about BYTES bytes,
+//                                        and its text (UTF-8) in FILE.txt
 //
 // This file has its own main(): it is a separate tool, not part of the
 // benchmark program. Build: g++ -std=c++20 -O2 bench/gen_words.cpp -o gen_words
@@ -24,10 +26,11 @@ bool ParseCount(const char *text, uint64_t &out)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: gen_words words|text|cities COUNT FILE [SEED]\n"
+    std::fprintf(stderr, "usage: gen_words words|text|cities|rtf COUNT FILE [SEED]\n"
                          "  words:  COUNT distinct words, \"word<TAB>value\" lines\n"
                          "  text:   COUNT bytes of text\n"
-                         "  cities: COUNT \"name;population\" lines\n");
+                         "  cities: COUNT \"name;population\" lines\n"
+                         "  rtf:    an RTF document of about COUNT bytes, its text in FILE.txt\n");
     return 2;
 }
 
@@ -54,7 +57,10 @@ int main(int argc, char **argv)
         ok = wsbench::WriteTextFile(path, wsbench::GenerateText(count, seed));
     else if (mode == "cities")
         ok = wsbench::WriteCitiesFile(path, wsbench::GenerateCities(count, seed));
-    else
+    else if (mode == "rtf") {
+        const wsbench::GeneratedRtf doc = wsbench::GenerateRtf(count, seed);
+        ok = wsbench::WriteTextFile(path, doc.Rtf) && wsbench::WriteTextFile(path + ".txt", doc.Text);
+    } else
         return Usage();
     if (!ok) {
         std::fprintf(stderr, "gen_words: cannot write %s\n", path.c_str());

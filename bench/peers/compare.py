@@ -37,6 +37,10 @@ COMPARISONS = [
      "peer": "python_csv", "case": "load", "sizes": [None], "target": {None: 4}},
     {"label": "word frequency / Counter", "ours": "BM_WordFrequency",
      "peer": "python_counter", "case": "word_frequency", "sizes": [None], "target": {None: 3}},
+    {"label": "RTF to text (10 MB) / unrtf --text", "ours": "BM_RtfToText",
+     "peer": "unrtf", "case": "rtf_to_text", "sizes": [None], "target": {None: 3}},
+    {"label": "keywords of the RTF's text / Counter", "ours": "BM_RtfKeywords",
+     "peer": "python_counter", "case": "rtf_keywords", "sizes": [None], "target": {None: 3}},
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

@@ -7,7 +7,9 @@ digits, blanks, punctuation, apostrophes, hyphens and underscores all separate
 words, and letters of any script count), Counter over the words, then the 20
 default stop words of the demo are removed from the counts.
 
-Usage: counter_peer.py --out RESULTS.jsonl [--runs 7] TEXT_FILE
+Usage: counter_peer.py --out RESULTS.jsonl [--runs 7] [--case word_frequency] TEXT_FILE
+(--case names the result: word_frequency for the generated text,
+rtf_keywords for the text of the generated RTF document)
 """
 import argparse
 import collections
@@ -33,6 +35,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True)
     ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--case", default="word_frequency")
     ap.add_argument("file")
     args = ap.parse_args()
     with open(args.file, "rb") as f:
@@ -46,15 +49,15 @@ def main():
         t1 = time.perf_counter()
         samples.append((t1 - t0) * 1000.0)
     med = statistics.median(samples)
-    rec = {"peer": "python_counter", "case": "word_frequency", "n": len(data),
+    rec = {"peer": "python_counter", "case": args.case, "n": len(data),
            "distinct_words": len(counts), "total_words": sum(counts.values()),
            "python": sys.version.split()[0], "median_ms": med, "min_ms": min(samples),
            "reps": len(samples), "mb_per_s": len(data) / 1e6 / (med / 1000.0),
            "samples_ms": [round(x, 3) for x in samples]}
     with open(args.out, "a", encoding="utf-8") as out:
         out.write(json.dumps(rec) + "\n")
-    print("python_counter    bytes=%-9d median %10.1f ms  (min %.1f, %d reps, %.1f MB/s, %d distinct words)"
-          % (len(data), med, rec["min_ms"], len(samples), rec["mb_per_s"], len(counts)), flush=True)
+    print("python_counter    %s bytes=%-9d median %10.1f ms  (min %.1f, %d reps, %.1f MB/s, %d distinct words)"
+          % (args.case, len(data), med, rec["min_ms"], len(samples), rec["mb_per_s"], len(counts)), flush=True)
 
 
 if __name__ == "__main__":

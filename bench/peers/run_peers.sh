@@ -5,13 +5,17 @@
 #   word_cloud      WordCloud.generate_from_frequencies, 800 x 600
 #   python_csv      Python's csv module doing LoadFromFile's work on AllCities.csv
 #   python_counter  collections.Counter over the letter runs of a 10 MB text
+#   unrtf           unrtf --text on a 10 MB generated RTF document, and Counter
+#                   over that document's text (only with --only rtf: unrtf
+#                   takes tens of minutes on it)
 # for N = 64, 2000, 20000, 200000. Installs what is missing from Debian's
 # packages (root, or sudo). Results: one JSON object per line in
 # OUT_DIR/results.jsonl (peer, case, n, median_ms and details).
 #
 # Usage: run_peers.sh [--out DIR] [--only LIST] [--ours BENCH.json]...
 #   --out DIR    where the data files and results go (default /tmp/ws-peers)
-#   --only LIST  comma-separated subset of: chromium,wordcloud,csv,counter
+#   --only LIST  comma-separated subset of: chromium,wordcloud,csv,counter,rtf
+#                (rtf is not in the default set)
 #   --ours FILE  Google Benchmark JSON of our benchmarks: print the comparison
 #                table (compare.py) at the end; may be given more than once
 # Environment: PYTHON (default /usr/bin/python3, the one Debian's
@@ -28,7 +32,7 @@ while [ $# -gt 0 ]; do
     --out) out=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --ours) ours+=("$2"); shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,23p' "$0"; exit 0 ;;
     *) echo "run_peers.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -41,6 +45,7 @@ text_bytes=10000000
 packages=(python3 g++ fonts-dejavu-core locales)
 want chromium && packages+=(chromium)
 want wordcloud && packages+=(python3-wordcloud)
+want rtf && packages+=(unrtf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -105,6 +110,12 @@ if want csv; then
 fi
 if want counter; then
   "$PY" "$here/counter_peer.py" --out "$results" "$out/text.txt"
+fi
+if want rtf; then
+  # The document and its text (document.rtf.txt), as the RTF benchmarks make them.
+  "$gen" rtf "$text_bytes" "$out/document.rtf"
+  "$PY" "$here/unrtf_peer.py" --out "$results" "$out/document.rtf"
+  "$PY" "$here/counter_peer.py" --out "$results" --case rtf_keywords "$out/document.rtf.txt"
 fi
 machine after
 echo "Peers took $((SECONDS - start)) s (load now $(cut -d' ' -f1-3 /proc/loadavg)); results in $results"

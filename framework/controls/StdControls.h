@@ -3,8 +3,10 @@
 // published-property registry (form files).
 #include "framework/controls/ComCtrls.h"
 #include "framework/controls/ExtCtrls.h"
+#include "framework/controls/FileDialogs.h"
 #include "framework/controls/Image.h"
 #include "framework/controls/RadioGroup.h"
+#include "framework/controls/RichEdit.h"
 #include "framework/controls/ScrollBox.h"
 #include "framework/controls/StdCtrls.h"
 #include "framework/controls/Tabs.h"

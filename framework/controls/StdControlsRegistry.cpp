@@ -247,4 +247,6 @@ void RegisterStdControls()
     registerTabsAndBars();
     RegisterTreeViewClasses();
     registerChoicesAndPictures();
+    RegisterRichEditClasses();
+    RegisterFileDialogClasses();
 }

@@ -3,6 +3,7 @@
 // Sections: helpers - TCustomEdit - TMemo and its lines - TButton -
 // TCheckBox - TComboBox and its items
 #include "framework/controls/StdCtrls.h"
+#include "framework/controls/DocumentStrings.h"
 #include "framework/graphics/QtConvert.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -12,8 +13,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QStylePainter>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 // ---------------------------------------------------------------- helpers
@@ -50,13 +50,6 @@ Qt::Alignment qtAlignment(TAlignment a)
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
-}
-
-String normalizeLineBreaks(String s)
-{
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
 }
 
 // A combo box that leaves the wheel alone unless it has the focus, so that
@@ -255,67 +248,11 @@ void TCustomEdit::Change()
 
 // ---------------------------------------------------------------- TMemo and its lines
 
-// The memo's lines, read from and written to its document. A document
-// ending in a line break has an empty last block that is no line.
-class TMemoStrings : public TStrings
+// The memo's lines, read from and written to its document.
+class TMemoStrings : public TDocumentStrings
 {
 public:
     explicit TMemoStrings(TMemo *memo) : memo_(memo) {}
-
-    Integer Count() const override
-    {
-        const QTextDocument *doc = memo_->TextEdit()->document();
-        Integer n = doc->blockCount();
-        if (n > 0 && doc->lastBlock().text().isEmpty())
-            --n;
-        return n;
-    }
-
-    String Get(Integer index) const override { return block(index).text(); }
-
-    void Put(Integer index, const String &s) override
-    {
-        QTextCursor c(block(index));
-        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        c.insertText(normalizeLineBreaks(s));
-    }
-
-    void Insert(Integer index, const String &s) override
-    {
-        const Integer count = Count();
-        if (index < 0 || index > count)
-            TList::IndexError(index);
-        QTextDocument *doc = memo_->TextEdit()->document();
-        const String line = normalizeLineBreaks(s);
-        if (index < count) {
-            QTextCursor c(doc->findBlockByNumber(index));
-            c.insertText(line + QLatin1Char('\n'));
-            return;
-        }
-        QTextCursor c(doc);
-        c.movePosition(QTextCursor::End);
-        if (doc->isEmpty() || doc->lastBlock().text().isEmpty())
-            c.insertText(line);
-        else
-            c.insertText(QLatin1Char('\n') + line);
-    }
-
-    void Delete(Integer index) override
-    {
-        const QTextBlock b = block(index);
-        QTextCursor c(b);
-        const QTextBlock next = b.next();
-        if (next.isValid()) {
-            c.setPosition(next.position(), QTextCursor::KeepAnchor);
-        } else if (b.previous().isValid()) {
-            // The last line takes the line break before it along.
-            c.setPosition(b.previous().position() + b.previous().length() - 1);
-            c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-        } else {
-            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        }
-        c.removeSelectedText();
-    }
 
     void Clear() override { memo_->TextEdit()->clear(); }
 
@@ -323,16 +260,10 @@ public:
     void SetText(const String &text) override { memo_->SetText(text); }
 
 protected:
+    QTextDocument *Document() const override { return memo_->TextEdit()->document(); }
     void SetUpdateState(bool updating) override { memo_->TextEdit()->setUpdatesEnabled(!updating); }
 
 private:
-    QTextBlock block(Integer index) const
-    {
-        if (index < 0 || index >= Count())
-            TList::IndexError(index);
-        return memo_->TextEdit()->document()->findBlockByNumber(index);
-    }
-
     TMemo *memo_;
 };
 
@@ -434,7 +365,7 @@ void TMemo::widgetTextChanged()
 void TMemo::CMTextChanged()
 {
     TWinControl::CMTextChanged();
-    const String t = normalizeLineBreaks(Text());
+    const String t = NormalizeLineBreaks(Text());
     if (TextEdit()->toPlainText() != t) {
         // One change notice for the whole replacement.
         {

@@ -1,0 +1,16 @@
+// keyfinder: the keyword index demo. "--screenshot FILE" writes the main
+// window as a PNG once start-up is done, and exits.
+#include "demos/keyfinder/Main.h"
+
+namespace {
+TfrmMain *frmMain = nullptr;
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Application->Initialize(argc, argv);
+    Application->SetMainFormOnTaskBar(true);
+    Application->SetTitle(TfrmMain::WindowCaption());
+    Application->CreateForm(frmMain);
+    return Application->Run();
+}

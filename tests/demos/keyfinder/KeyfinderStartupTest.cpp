@@ -1,0 +1,111 @@
+// Start-up: the document beside the program, its keywords in both controls,
+// custom labels on; a missing start document and one that cannot be read.
+#include "KeyfinderTestSupport.h"
+#include "framework/text/RtfReader.h"
+#include <QTemporaryDir>
+
+namespace {
+
+using KeyfinderStartup = KeyfinderWindow;
+
+TEST_F(KeyfinderStartup, ShowsTheStartDocumentAndItsKeywords)
+{
+    EXPECT_EQ(form->Caption(), TfrmMain::WindowCaption());
+    EXPECT_TRUE(form->Caption().contains(QStringLiteral("TKeyShelf")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(form->reDoc->Text(), StartDocumentText());
+    EXPECT_EQ(form->odFile->FileName(), KeyfinderDataFolder() + TfrmMain::StartDocumentName());
+    EXPECT_EQ(form->odFile->Filter(), QStringLiteral("Test documents (*.rtf, *.txt)|*.rtf;*.txt"));
+
+    // Both controls hold the same keywords with the same counts, in caption order.
+    const QStringList keywords = itemList(form->ksABC);
+    EXPECT_EQ(keywords.size(), 551);
+    EXPECT_EQ(itemList(form->wordSwarm), keywords);
+    TWordSwarmItems *items = form->ksABC->Items();
+    for (Integer i = 0; i < items->Count(); ++i) {
+        const String caption = items->Items(i)->Caption();
+        EXPECT_GE(caption.size(), 2) << caption.toStdString();
+        EXPECT_EQ(caption, AnsiLowerCase(caption));
+        EXPECT_EQ(items->Items(i)->Tag(), 0);
+        if (i > 0) {
+            EXPECT_LE(AnsiCompareText(items->Items(i - 1)->Caption(), caption), 0) << caption.toStdString();
+        }
+    }
+    for (const char *absent : {"a", "the", "and", "of", "which", "i", "x", "s", "t"})
+        EXPECT_EQ(items->FindItem(QString::fromLatin1(absent)), nullptr) << absent;
+    EXPECT_EQ(item(form->ksABC, "halo")->Value(), 3);
+    EXPECT_EQ(item(form->ksABC, "dvořák")->Value(), 2);
+    EXPECT_EQ(item(form->ksABC, "café")->Value(), 1);
+
+    // The list marks the first keyword of each initial, in its sorted order.
+    const QStringList firsts = taggedCaptions(form->wordSwarm);
+    EXPECT_EQ(firsts.mid(0, 5), (QStringList{"above", QString::fromUtf8("ångström"), "another", "back",
+                                             QString::fromUtf8("café")}));
+    EXPECT_TRUE(firsts.contains(QString::fromUtf8("łódź")));
+    EXPECT_TRUE(firsts.contains(QString::fromUtf8("λόγος")));
+
+    // Custom labels with "All words" chosen, page tabs, labels on top.
+    EXPECT_TRUE(form->cbCustomLabels->Checked());
+    EXPECT_EQ(form->ksABC->LabelCount(), 28);
+    EXPECT_EQ(form->ksABC->SelectedLabel(), QStringLiteral("All words"));
+    EXPECT_TRUE(form->ksABC->ShowPageNumbers());
+    EXPECT_EQ(form->ksABC->PageNumberStyle(), pnsTabs);
+    EXPECT_EQ(form->ksABC->LabelsPosition(), tlpTop);
+    EXPECT_GT(form->ksABC->PageCount(), 5) << "several index pages";
+    // Letters no keyword begins with are greyed.
+    for (Integer i = 2; i < form->ksABC->LabelCount(); ++i) {
+        const String letter = form->ksABC->LabelCaption(i);
+        EXPECT_EQ(form->ksABC->LabelMetrics(i)->Enabled, !QStringLiteral("JQXZ").contains(letter))
+            << letter.toStdString();
+    }
+    // The list grows sideways in its scroll box.
+    EXPECT_TRUE(form->wordSwarm->AutoSize());
+    EXPECT_TRUE(form->wordSwarm->UseSpeedSort());
+    EXPECT_TRUE(form->ksABC->UseSpeedSort());
+    EXPECT_GT(form->wordSwarm->Width(), form->ScrollBox->ClientWidth());
+    EXPECT_TRUE(form->ScrollBox->HorzScrollBar()->IsScrollBarVisible());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+class KeyfinderWithoutStartDocument : public KeyfinderWindow
+{
+protected:
+    String dataFolder() const override { return folder.path(); }
+    QTemporaryDir folder;
+};
+
+TEST_F(KeyfinderWithoutStartDocument, OpensEmptyAndSaysNothing)
+{
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(form->reDoc->Text().isEmpty());
+    EXPECT_EQ(form->ksABC->Items()->Count(), 0);
+    EXPECT_EQ(form->wordSwarm->Items()->Count(), 0);
+    EXPECT_TRUE(form->odFile->FileName().isEmpty());
+    EXPECT_EQ(form->ksABC->SelectedLabel(), QStringLiteral("All words"));
+}
+
+class KeyfinderUnreadableStartDocument : public KeyfinderWindow
+{
+protected:
+    String dataFolder() const override
+    {
+        QFile f(folder.path() + QLatin1Char('/') + TfrmMain::StartDocumentName());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 " + QByteArray(RtfMaxNesting + 10, '{') + "deep");
+        return folder.path();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(KeyfinderUnreadableStartDocument, ReportsTheErrorAndOpensAllTheSame)
+{
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot read file"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("nests groups"))) << messages[0].toStdString();
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_TRUE(form->reDoc->Text().isEmpty());
+    EXPECT_EQ(form->ksABC->Items()->Count(), 0);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+} // namespace
