@@ -219,6 +219,8 @@ void TCustomWordSwarm::LoadFromStrings(TStrings &List)
     state_.Include(wssLoading);
     items_->BeginUpdate();
     auto finish = [this] {
+        // The captions were written directly: the caption index starts over.
+        items_->CaptionsReplaced();
         state_.Exclude(wssLoading);
         state_.Include(wssRemeasureAll);
         items_->EndUpdate();

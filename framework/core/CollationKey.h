@@ -30,6 +30,54 @@ struct TTextSortKey
 // The key of a string for this thread's collation.
 TTextSortKey AnsiTextSortKey(const String &s);
 
+// Hashing text by the same equality as AnsiCompareText.
+//
+// For two strings made only of characters of the collation's ASCII fast
+// table, AnsiCompareText gives 0 exactly when they have the same length and
+// the same rank at every position: the table decides every such pair. A hash
+// of the rank sequence therefore keys a table whose equality is exactly
+// AnsiCompareText's among such strings. Strings with any other character
+// have no rank key and must be compared with AnsiCompareText itself.
+
+// This thread's rank table (128 entries, 0 for characters it does not
+// cover), or null when the locale's collation has no fast table.
+const uint8_t *AnsiTextRankTable();
+
+// Hash of the ranks of s; false when a character of s has no rank.
+inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash)
+{
+    const char16_t *p = s.utf16();
+    const qsizetype n = s.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        const unsigned r = c < 128 ? Ranks[c] : 0;
+        if (r == 0)
+            return false;
+        h = (h ^ r) * 0x100000001B3ull;
+    }
+    // Spread the low bits (the table's buckets) over the whole word.
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    Hash = h;
+    return true;
+}
+
+// Whether two strings that both have a rank key have the same ranks (and so
+// AnsiCompareText(a, b) == 0).
+inline bool AnsiSameTextRanks(const uint8_t *Ranks, QStringView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
+    for (qsizetype i = 0; i < n; ++i)
+        if (pa[i] != pb[i] && Ranks[pa[i] & 0x7F] != Ranks[pb[i] & 0x7F])
+            return false;
+    return true;
+}
+
 // AnsiCompareText(a, b), given the keys of a and b.
 inline Integer AnsiCompareTextKeyed(const TTextSortKey &ka, const String &a, const TTextSortKey &kb,
                                     const String &b)
