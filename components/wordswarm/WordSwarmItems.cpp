@@ -496,16 +496,16 @@ void TWordSwarmItems::Sort()
         return AnsiCompareTextKeyed(keys[static_cast<size_t>(a)], x->Caption(), keys[static_cast<size_t>(b)],
                                     y->Caption());
     };
+    // An exchange swaps the two entries of the list in place. Without
+    // UseSpeedSort it is described as two moves (the item at J to I, then the
+    // former item at I from I + 1 to J), which leave exactly this order: the
+    // items between shift right by one and back again. Each move's change
+    // notice is ignored while sorting, so the swap leaves the same list, item
+    // indexes and notices at every step, without shifting the list twice.
     auto exchange = [&](Integer i, Integer j) {
         if (!keys.empty())
             std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
-        if (SpeedSortList) {
-            std::swap(SpeedSortList->List()[static_cast<size_t>(i)],
-                      SpeedSortList->List()[static_cast<size_t>(j)]);
-            return;
-        }
-        at(j)->SetIndex(i);
-        at(i + 1)->SetIndex(j);
+        std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
     };
     QuickSortScheme(0, n - 1, compare, exchange);
     if (!userCompare)

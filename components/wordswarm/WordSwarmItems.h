@@ -139,8 +139,9 @@ public:
 
     void Sort();
 
-    // While set (the control's UseSpeedSort), the sort swaps entries of this
-    // list in place instead of moving items.
+    // The collection's own list while the control's UseSpeedSort is on. The
+    // sort swaps entries of the list in place either way: the two moves an
+    // exchange is made of without UseSpeedSort leave the same list (Sort).
     TList *SpeedSortList = nullptr;
 
 protected:
