@@ -5,6 +5,7 @@
 #include "components/wordswarm/WordSwarmItems.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
+#include <algorithm>
 
 // ---------------------------------------------------------------- key table
 
@@ -12,7 +13,7 @@ void TWordSwarmCaptionIndex::Reset()
 {
     built_ = false;
     ranks_ = nullptr;
-    std::vector<TWordSwarmItem *>().swap(buckets_);
+    std::vector<TEntry>().swap(entries_);
     std::vector<TWordSwarmItem *>().swap(slow_);
     keyed_ = 0;
 }
@@ -25,36 +26,54 @@ void TWordSwarmCaptionIndex::Build()
         return;
     built_ = true;
     size_t n = 16;
-    while (n < list_.List().size())
+    while (n * 7 < list_.List().size() * 10)
         n <<= 1;
-    buckets_.assign(n, nullptr);
+    entries_.assign(n, TEntry{});
     for (void *p : list_.List())
         Link(static_cast<TWordSwarmItem *>(p));
 }
 
+TWordSwarmCaptionIndex::TEntry TWordSwarmCaptionIndex::EntryOf(TWordSwarmItem *Item, uint64_t Hash,
+                                                               QStringView Caption) const
+{
+    TEntry e;
+    e.Hash = Hash;
+    e.Item = Item;
+    const qsizetype n = Caption.size();
+    if (n <= static_cast<qsizetype>(InlineRanks)) {
+        e.Length = static_cast<uint8_t>(n);
+        const char16_t *p = Caption.utf16();
+        for (qsizetype i = 0; i < n; ++i)
+            e.Ranks[i] = ranks_[p[i] & 0x7F];
+    } else
+        e.Length = LongKey;
+    return e;
+}
+
+void TWordSwarmCaptionIndex::Put(const TEntry &Entry)
+{
+    const size_t mask = entries_.size() - 1;
+    size_t k = Entry.Hash & mask;
+    while (entries_[k].Item)
+        k = (k + 1) & mask;
+    entries_[k] = Entry;
+}
+
 void TWordSwarmCaptionIndex::Grow()
 {
-    std::vector<TWordSwarmItem *> old(buckets_.size() * 2, nullptr);
-    old.swap(buckets_);
-    const size_t mask = buckets_.size() - 1;
-    for (TWordSwarmItem *head : old)
-        while (head) {
-            TWordSwarmItem *next = head->nextKeyed_;
-            TWordSwarmItem *&b = buckets_[head->keyHash_ & mask];
-            head->nextKeyed_ = b;
-            b = head;
-            head = next;
-        }
+    std::vector<TEntry> old(entries_.size() * 2);
+    old.swap(entries_);
+    for (const TEntry &e : old)
+        if (e.Item)
+            Put(e);
 }
 
 void TWordSwarmCaptionIndex::Link(TWordSwarmItem *Item)
 {
     if (AnsiTextRankHash(ranks_, Item->caption_, Item->keyHash_)) {
-        if (keyed_ >= buckets_.size())
+        if ((keyed_ + 1) * 10 > entries_.size() * 7)
             Grow();
-        TWordSwarmItem *&b = buckets_[Item->keyHash_ & (buckets_.size() - 1)];
-        Item->nextKeyed_ = b;
-        b = Item;
+        Put(EntryOf(Item, Item->keyHash_, Item->caption_));
         Item->keyKind_ = TWordSwarmItem::kkRanked;
         ++keyed_;
     } else {
@@ -67,11 +86,22 @@ void TWordSwarmCaptionIndex::Link(TWordSwarmItem *Item)
 void TWordSwarmCaptionIndex::Unlink(TWordSwarmItem *Item)
 {
     if (Item->keyKind_ == TWordSwarmItem::kkRanked) {
-        TWordSwarmItem **link = &buckets_[Item->keyHash_ & (buckets_.size() - 1)];
-        while (*link && *link != Item)
-            link = &(*link)->nextKeyed_;
-        if (*link) {
-            *link = Item->nextKeyed_;
+        const size_t mask = entries_.size() - 1;
+        size_t k = Item->keyHash_ & mask;
+        while (entries_[k].Item && entries_[k].Item != Item)
+            k = (k + 1) & mask;
+        if (entries_[k].Item) {
+            // Deleting from linear probing: later entries of the run whose
+            // home lies at or before the gap move back into it.
+            size_t gap = k;
+            for (size_t j = (k + 1) & mask; entries_[j].Item; j = (j + 1) & mask) {
+                const size_t home = entries_[j].Hash & mask;
+                if (((j - home) & mask) >= ((j - gap) & mask)) {
+                    entries_[gap] = entries_[j];
+                    gap = j;
+                }
+            }
+            entries_[gap] = TEntry{};
             --keyed_;
         }
     } else if (Item->keyKind_ == TWordSwarmItem::kkSlow) {
@@ -83,7 +113,6 @@ void TWordSwarmCaptionIndex::Unlink(TWordSwarmItem *Item)
         }
     }
     Item->keyKind_ = TWordSwarmItem::kkNone;
-    Item->nextKeyed_ = nullptr;
 }
 
 void TWordSwarmCaptionIndex::Added(TWordSwarmItem *Item)
@@ -118,6 +147,7 @@ TWordSwarmCaptionIndex::TResult TWordSwarmCaptionIndex::Lookup(const String &Cap
     // (ignorable characters, compatibility forms): only a search can tell.
     if (!AnsiTextRankHash(ranks_, Caption, hash) || slow_.size() > SlowLimit)
         return {};
+    const TEntry key = EntryOf(nullptr, hash, Caption);
     TResult r{caMissing, nullptr};
     auto take = [&r](TWordSwarmItem *Item) {
         if (r.Item) {
@@ -128,9 +158,18 @@ TWordSwarmCaptionIndex::TResult TWordSwarmCaptionIndex::Lookup(const String &Cap
         r.Answer = caFound;
         return true;
     };
-    for (TWordSwarmItem *i = buckets_[hash & (buckets_.size() - 1)]; i; i = i->nextKeyed_)
-        if (i->keyHash_ == hash && AnsiSameTextRanks(ranks_, i->caption_, Caption) && !take(i))
+    // Every entry of the same key lies in the run from the key's home to
+    // the next free entry.
+    const size_t mask = entries_.size() - 1;
+    for (size_t k = hash & mask; entries_[k].Item; k = (k + 1) & mask) {
+        const TEntry &e = entries_[k];
+        if (e.Hash != hash || e.Length != key.Length)
+            continue;
+        const bool same = key.Length == LongKey ? AnsiSameTextRanks(ranks_, e.Item->caption_, Caption)
+                                                : std::equal(e.Ranks, e.Ranks + key.Length, key.Ranks);
+        if (same && !take(e.Item))
             return {};
+    }
     // A slow caption can still equal a ranked one (an ignorable character,
     // a ligature, a full-width letter): each is asked the collation itself.
     for (TWordSwarmItem *i : slow_)
@@ -141,7 +180,7 @@ TWordSwarmCaptionIndex::TResult TWordSwarmCaptionIndex::Lookup(const String &Cap
 
 size_t TWordSwarmCaptionIndex::AllocatedBytes() const
 {
-    return (buckets_.capacity() + slow_.capacity()) * sizeof(TWordSwarmItem *);
+    return entries_.capacity() * sizeof(TEntry) + slow_.capacity() * sizeof(TWordSwarmItem *);
 }
 
 // ---------------------------------------------------------------- order of the list

@@ -6,10 +6,13 @@
 //
 // Three parts:
 //   key table   items whose caption has a rank key (every character in the
-//               collation's ASCII fast table, CollationKey.h) chained in
-//               buckets by the key's hash; the others ("slow" captions) in a
-//               plain list, compared one by one with AnsiCompareText. The
-//               table is built at the first look-up and dropped by Reset.
+//               collation's ASCII fast table, CollationKey.h) in an open
+//               hash table whose entries hold the key's hash and, for
+//               captions of up to 15 characters, the ranks themselves, so
+//               that a look-up reads neither the item nor its caption; the
+//               others ("slow" captions) in a plain list, compared one by
+//               one with AnsiCompareText. The table is built at the first
+//               look-up and dropped by Reset.
 //   order       whether the list is in caption order (AnsiCompareText never
 //               decreasing), kept from the collection's own changes: a
 //               binary search finds an item only in an ordered list, so the
@@ -92,11 +95,26 @@ public:
 
 private:
     enum TOrder { orUnknown, orSorted, orUnsorted };
+    // One entry of the table: Item null marks a free entry. Length is the
+    // caption's length when the ranks fit in the entry, else LongKey.
+    struct TEntry
+    {
+        uint64_t Hash = 0;
+        TWordSwarmItem *Item = nullptr;
+        uint8_t Length = 0;
+        uint8_t Ranks[15] = {};
+    };
+    static constexpr uint8_t LongKey = 255;
+    static constexpr size_t InlineRanks = sizeof(TEntry::Ranks);
+
 
     void Build();
     void Link(TWordSwarmItem *Item);
     void Unlink(TWordSwarmItem *Item);
     void Grow();
+    void Put(const TEntry &Entry);
+    // The entry of a caption with a rank key.
+    TEntry EntryOf(TWordSwarmItem *Item, uint64_t Hash, QStringView Caption) const;
     void RenewHints();
     bool OrderedAt(Integer Index) const;
     TWordSwarmItem *At(Integer Index) const
@@ -107,7 +125,7 @@ private:
     TList &list_;
     bool built_ = false;
     const uint8_t *ranks_ = nullptr;
-    std::vector<TWordSwarmItem *> buckets_;
+    std::vector<TEntry> entries_; // a power of two long, at most 7/10 full
     size_t keyed_ = 0;
     std::vector<TWordSwarmItem *> slow_;
     TOrder order_ = orSorted;

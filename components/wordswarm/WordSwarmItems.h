@@ -92,15 +92,14 @@ private:
     bool selected_ = false;
 
     // The collection's caption index (WordSwarmCaptionIndex.h): how the
-    // caption is keyed, the hash of its rank key and the next item of the
-    // same bucket, or the place in the list of captions without a rank key;
-    // and the item's last known index.
+    // caption is keyed, the hash of its rank key (where its entry is looked
+    // for) or its place in the list of captions without a rank key; and the
+    // item's last known index.
     enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
     TKeyKind keyKind_ = kkNone;
     Integer slowSlot_ = -1;
     Integer indexHint_ = -1;
     uint64_t keyHash_ = 0;
-    TWordSwarmItem *nextKeyed_ = nullptr;
 };
 
 class TWordSwarmItems : public TCollection

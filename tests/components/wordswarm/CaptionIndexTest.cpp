@@ -52,9 +52,30 @@ SearchResult PlainSearch(TCustomWordSwarm &ws, const String &caption)
     return r;
 }
 
-const char16_t *const AsciiWords[] = {u"apple", u"Apple", u"APPLE", u"pear",    u"fig",  u"kiwi", u"date",
-                                      u"a",     u"b",     u"zebra", u"strasse", u"cafe", u"ae",   u"fish",
-                                      u"",      u" ",     u"a b",   u"x-y",     u"x_y",  u"10",   u"resume"};
+const char16_t *const AsciiWords[] = {u"apple",
+                                      u"Apple",
+                                      u"APPLE",
+                                      u"pear",
+                                      u"fig",
+                                      u"kiwi",
+                                      u"date",
+                                      u"a",
+                                      u"b",
+                                      u"zebra",
+                                      u"strasse",
+                                      u"cafe",
+                                      u"ae",
+                                      u"fish",
+                                      u"",
+                                      u" ",
+                                      u"a b",
+                                      u"x-y",
+                                      u"x_y",
+                                      u"10",
+                                      u"resume",
+                                      u"fifteen letters",
+                                      u"sixteen  letters",
+                                      u"a caption longer than the rest"};
 const char16_t *const OtherWords[] = {
     u"ap\u00ADple",          // soft hyphen: ignored by the collation
     u"\uFB01sh",             // the fi ligature
