@@ -481,20 +481,21 @@ void TWordSwarmItems::Sort()
     };
     TTagCompareEvent userCompare = control_->OnCompareItems();
     TCustomWordSwarm *control = control_;
-    // By caption, each caption's sort key is made once and moves with its
+    // By caption, each caption's ranks are taken once and move with its
     // item, so that most comparisons read no caption.
-    std::vector<TTextSortKey> keys;
+    TTextRankStrings ranks;
+    std::vector<TTextRankStrings::TRef> keys;
     if (!userCompare) {
         keys.resize(list.size());
         for (size_t k = 0; k < list.size(); ++k)
-            keys[k] = AnsiTextSortKey(static_cast<TWordSwarmItem *>(list[k])->Caption());
+            keys[k] = ranks.Add(static_cast<TWordSwarmItem *>(list[k])->Caption());
     }
     auto compare = [&](Integer a, Integer b) -> Integer {
         if (userCompare)
             return userCompare(control, at(a), at(b));
         const TWordSwarmItem *x = at(a), *y = at(b);
-        return AnsiCompareTextKeyed(keys[static_cast<size_t>(a)], x->Caption(), keys[static_cast<size_t>(b)],
-                                    y->Caption());
+        return ranks.Compare(keys[static_cast<size_t>(a)], x->Caption(), keys[static_cast<size_t>(b)],
+                             y->Caption());
     };
     // An exchange swaps the two entries of the list in place. Without
     // UseSpeedSort it is described as two moves (the item at J to I, then the

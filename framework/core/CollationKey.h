@@ -13,6 +13,7 @@
 // AnsiCompareText.
 #include "framework/core/SysUtils.h"
 #include <cstdint>
+#include <vector>
 
 struct TTextSortKey
 {
@@ -111,3 +112,74 @@ inline Integer AnsiCompareTextKeyed(const TTextSortKey &ka, const String &a, con
     }
     return AnsiCompareText(a, b);
 }
+
+// Rank strings of many texts in one buffer, for sorting them. The buffer
+// holds the ranks of each text's leading characters that have one, and a
+// comparison of two texts decides from them exactly where AnsiCompareText's
+// own fast path would (a first difference followed by ranked characters, or
+// one text ending while the other goes on with a ranked character); only the
+// other pairs go to AnsiCompareText. Sorting thus reads the texts again only
+// for those pairs.
+class TTextRankStrings
+{
+public:
+    struct TRef
+    {
+        uint32_t Offset = 0;
+        uint32_t Length = 0; // the text's length (at most 2^32 - 1 counted)
+        uint32_t Ranked = 0; // leading characters with a rank
+    };
+    TTextRankStrings() : ranks_(AnsiTextRankTable()) {}
+    void Reserve(size_t Chars) { pool_.reserve(Chars); }
+    TRef Add(QStringView s)
+    {
+        TRef r;
+        if (!ranks_ || s.size() > 0xFFFFFFFF)
+            return r;
+        r.Offset = static_cast<uint32_t>(pool_.size());
+        r.Length = static_cast<uint32_t>(s.size());
+        const char16_t *p = s.utf16();
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const uint8_t k = p[i] < 128 ? ranks_[p[i]] : 0;
+            if (k == 0)
+                break;
+            pool_.push_back(k);
+            ++r.Ranked;
+        }
+        return r;
+    }
+    // AnsiCompareText(a, b), given their references.
+    Integer Compare(const TRef &ra, const String &a, const TRef &rb, const String &b) const
+    {
+        if (!ranks_)
+            return AnsiCompareText(a, b);
+        const uint32_t m = ra.Ranked < rb.Ranked ? ra.Ranked : rb.Ranked;
+        const uint8_t *pa = pool_.data() + ra.Offset, *pb = pool_.data() + rb.Offset;
+        uint32_t i = 0;
+        while (i < m && pa[i] == pb[i])
+            ++i;
+        if (i < m) {
+            // A following character without a rank may change this one's
+            // weight: the collator decides.
+            const bool aOpen = i + 1 < ra.Length && i + 1 >= ra.Ranked;
+            const bool bOpen = i + 1 < rb.Length && i + 1 >= rb.Ranked;
+            if (aOpen || bOpen)
+                return AnsiCompareText(a, b);
+            return pa[i] < pb[i] ? -1 : 1;
+        }
+        const uint32_t n = ra.Length < rb.Length ? ra.Length : rb.Length;
+        if (m < n) // a character without a rank within both texts
+            return AnsiCompareText(a, b);
+        if (ra.Length == rb.Length)
+            return 0;
+        // The longer text decides only when its next character has a rank.
+        const TRef &longer = ra.Length > rb.Length ? ra : rb;
+        if (n >= longer.Ranked)
+            return AnsiCompareText(a, b);
+        return ra.Length < rb.Length ? -1 : 1;
+    }
+
+private:
+    const uint8_t *ranks_;
+    std::vector<uint8_t> pool_;
+};

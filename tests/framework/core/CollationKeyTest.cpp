@@ -80,10 +80,18 @@ TEST(CollationKeyTest, RandomPairsAgreeWithTheCollation)
     std::vector<QString> strings;
     for (int i = 0; i < 600; ++i)
         strings.push_back(make());
+    TTextRankStrings ranks;
+    std::vector<TTextRankStrings::TRef> refs;
+    for (const QString &s : strings)
+        refs.push_back(ranks.Add(s));
     for (size_t i = 0; i < strings.size(); ++i)
-        for (size_t j = 0; j < strings.size(); j += 7)
-            ASSERT_EQ(Keyed(strings[i], strings[j]), AnsiCompareText(strings[i], strings[j]))
+        for (size_t j = 0; j < strings.size(); j += 7) {
+            const Integer expected = AnsiCompareText(strings[i], strings[j]);
+            ASSERT_EQ(Keyed(strings[i], strings[j]), expected)
                 << strings[i].toStdString() << " / " << strings[j].toStdString();
+            ASSERT_EQ(ranks.Compare(refs[i], strings[i], refs[j], strings[j]), expected)
+                << strings[i].toStdString() << " / " << strings[j].toStdString();
+        }
 }
 
 // Rank keys stand for AnsiCompareText's equality among printable ASCII
