@@ -11,6 +11,7 @@
 #include "BenchSupport.h"
 #include "framework/core/StringList.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/TextLookup.h"
 #include <QFile>
 
 using namespace wsbench;
@@ -95,6 +96,7 @@ void BM_WordFrequency(benchmark::State &state)
         words = 0;
         items->BeginUpdate();
         exceptWords.SetText(AnsiLowerCase(exceptWords.Text()));
+        const TTextLookup stopWords(exceptWords);
         items->Clear();
         const qsizetype n = text.size();
         qsizetype i = 0;
@@ -108,7 +110,7 @@ void BM_WordFrequency(benchmark::State &state)
                 ++j;
             const String word = text.mid(i, j - i);
             const String lower = AnsiLowerCase(word);
-            if (exceptWords.IndexOf(lower) < 0) {
+            if (stopWords.IndexOf(lower) < 0) {
                 items->AddOrIncrement(lowerCaseTags ? lower : word, true, 1);
                 ++words;
             }

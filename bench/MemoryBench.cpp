@@ -3,6 +3,8 @@
 //   bytes_per_item  heap added per tag by filling and laying out the
 //                   control, captions excluded (the tags share the caption
 //                   strings of the generated list, so no caption is copied)
+//   bytes_per_item_indexed  the same after a caption look-up, which builds
+//                   the collection's caption index
 //   peak_MB         highest heap use, above what was in use before, while a
 //                   new control is created, filled with fresh captions,
 //                   sorted and laid out; in_use_MB is what it keeps after
@@ -22,13 +24,15 @@ void BM_Memory(benchmark::State &state)
     }
     const size_t n = size_t(state.range(0));
     const TagData &tags = Tags(n);
-    double perItem = 0, peak = 0, inUse = 0;
+    double perItem = 0, perItemIndexed = 0, peak = 0, inUse = 0;
     for (auto _ : state) {
         {
             SwarmSetup s = MakeSwarm();
             const int64_t before = HeapInUse();
             Fill(*s.Swarm, n);
             perItem = double(HeapInUse() - before) / double(n);
+            s.Swarm->Items()->FindItem(tags.Captions[0]);
+            perItemIndexed = double(HeapInUse() - before) / double(n);
         }
         {
             const int64_t before = HeapInUse();
@@ -49,6 +53,7 @@ void BM_Memory(benchmark::State &state)
         }
     }
     state.counters["bytes_per_item"] = perItem;
+    state.counters["bytes_per_item_indexed"] = perItemIndexed;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["in_use_MB"] = inUse / 1e6;
     state.counters["tags"] = double(n);

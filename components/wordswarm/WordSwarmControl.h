@@ -221,6 +221,10 @@ public:
     // LogStep; true when every item must be re-measured (the pair changed or
     // wssRemeasureAll is set).
     bool ScanValueRange();
+    // The second half of ScanValueRange, for a scan made elsewhere (the
+    // layout pass scans while it resets the pages): Lo and Hi are the
+    // smallest and largest Value of all items.
+    bool TakeValueRange(Int64 Lo, Int64 Hi);
     // The font range before AutoScaleFont: Font.Size and MaxFontSize widened
     // by the custom scale's font sizes; MaxFont is never below MinFont.
     void GetFontRange(Integer &MinFont, Integer &MaxFont) const;

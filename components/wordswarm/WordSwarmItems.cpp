@@ -33,6 +33,28 @@ TWordSwarmItem::~TWordSwarmItem()
     // control is going), so the control is only told while it lives.
     if (TCustomWordSwarm *control = Control())
         control->ItemRemoving(this);
+    // Freed directly, the item leaves the list only in the framework's base
+    // destructor, when this part of it is gone: it leaves the caption index
+    // now, while its caption can still be read.
+    if (TWordSwarmItems *items = Items()) {
+        items->index_.Removed(this);
+        items->leaving_ = this;
+    }
+}
+
+void TWordSwarmItem::SetIndex(Integer Value)
+{
+    // Told first: the move's change notice may already run a look-up.
+    if (TWordSwarmItems *items = Items(); items && Value != Index())
+        items->index_.OrderLost();
+    TCollectionItem::SetIndex(Value);
+}
+
+void TWordSwarmItem::StoreCaption(const String &Value)
+{
+    caption_ = Value;
+    if (TWordSwarmItems *items = Items())
+        items->CaptionStored(this);
 }
 
 // A checked cast: an item may also live in a plain collection without a control.
@@ -63,7 +85,7 @@ void TWordSwarmItem::SetCaption(const String &Value)
         return;
     if (TCustomWordSwarm *control = Control(); control && control->Sorted())
         control->SwarmState().Include(wssOrderDirty);
-    caption_ = Value;
+    StoreCaption(Value);
     NeedsMeasure = true;
     NotifyAll();
 }
@@ -114,7 +136,8 @@ void TWordSwarmItem::Assign(TPersistent *Source)
         return;
     }
     CheckOrder(src->value_, src->caption_);
-    caption_ = src->caption_;
+    if (caption_ != src->caption_)
+        StoreCaption(src->caption_);
     hint_ = src->hint_;
     Data = src->Data;
     tag_ = src->tag_;
@@ -128,7 +151,8 @@ void TWordSwarmItem::AssignRecord(const TWordSwarmRecord &Record, bool Notify)
 {
     if (Notify)
         CheckOrder(Record.Value, Record.Caption);
-    caption_ = Record.Caption;
+    if (caption_ != Record.Caption)
+        StoreCaption(Record.Caption);
     hint_ = Record.Hint;
     Data = Record.Data;
     tag_ = Record.Tag;
@@ -146,7 +170,8 @@ String TWordSwarmItem::GetDisplayName()
 // ---------------------------------------------------------------- TWordSwarmItems
 
 TWordSwarmItems::TWordSwarmItems(TCustomWordSwarm *Owner)
-    : TCollection(TCollection::FactoryOf<TWordSwarmItem>(), QStringLiteral("TWordSwarmItem")), control_(Owner)
+    : TCollection(TCollection::FactoryOf<TWordSwarmItem>(), QStringLiteral("TWordSwarmItem")),
+      control_(Owner), index_(ItemList())
 {}
 
 TPersistent *TWordSwarmItems::GetOwner()
@@ -175,19 +200,49 @@ TWordSwarmItem *TWordSwarmItems::Add()
 // items quadratic twice over.
 TWordSwarmItem *TWordSwarmItems::Insert(Integer Index)
 {
+    const TWordSwarmCaptionIndex::TPlacement before = index_.BeginPlacement();
+    Integer at = -1;
+    TWordSwarmItem *item = Place(Index, at);
+    index_.EndPlacement(before, at);
+    return item;
+}
+
+TWordSwarmItem *TWordSwarmItems::InsertCaption(Integer Index, const String &Caption)
+{
+    const TWordSwarmCaptionIndex::TPlacement before = index_.BeginPlacement();
+    Integer at = -1;
+    TWordSwarmItem *item = Place(Index, at);
+    item->caption_ = Caption;
+    index_.Rekey(item);
+    index_.EndPlacement(before, at);
+    return item;
+}
+
+TWordSwarmItem *TWordSwarmItems::Place(Integer Index, Integer &At)
+{
     if (Index < 0 || Index > Count())
         TList::IndexError(Index);
-    auto *item = static_cast<TWordSwarmItem *>(TCollection::Add());
+    // The add's own notice is the placement's, not an append at the end.
+    placing_ = true;
+    TWordSwarmItem *item = nullptr;
+    try {
+        item = static_cast<TWordSwarmItem *>(TCollection::Add());
+    } catch (...) {
+        placing_ = false;
+        throw;
+    }
+    placing_ = false;
     std::vector<void *> &list = ItemList().List();
     // The add's notice may have changed the collection; the item is found
     // from the end, where it normally still is.
-    auto at = std::find(list.rbegin(), list.rend(), static_cast<void *>(item));
-    if (at == list.rend())
+    auto found = std::find(list.rbegin(), list.rend(), static_cast<void *>(item));
+    if (found == list.rend())
         return item;
-    auto from = at.base() - 1;
+    auto from = found.base() - 1;
     if (Index >= static_cast<Integer>(list.size()))
         Index = static_cast<Integer>(list.size()) - 1;
     auto to = list.begin() + Index;
+    At = Index;
     if (from == to)
         return item;
     if (to < from)
@@ -196,6 +251,24 @@ TWordSwarmItem *TWordSwarmItems::Insert(Integer Index)
         std::rotate(from, from + 1, to + 1);
     Changed();
     return item;
+}
+
+void TWordSwarmItems::Clear()
+{
+    index_.Reset();
+    TCollection::Clear();
+}
+
+void TWordSwarmItems::CaptionStored(TWordSwarmItem *Item)
+{
+    index_.Rekey(Item);
+    index_.OrderLost();
+}
+
+void TWordSwarmItems::CaptionsReplaced()
+{
+    index_.Reset();
+    index_.OrderLost();
 }
 
 void TWordSwarmItems::Update(TCollectionItem *Item)
@@ -214,6 +287,21 @@ void TWordSwarmItems::Update(TCollectionItem *Item)
 
 void TWordSwarmItems::Notify(TCollectionItem *Item, TCollectionNotification Action)
 {
+    if (Action == cnAdded) {
+        index_.Added(static_cast<TWordSwarmItem *>(Item));
+        if (placing_)
+            placing_ = false;
+        else
+            index_.OrderAppended();
+    } else if (Action == cnExtracting) {
+        // An item freed directly has left the index in its destructor and
+        // may not be read any more.
+        if (Item == leaving_)
+            leaving_ = nullptr;
+        else
+            index_.Removed(static_cast<TWordSwarmItem *>(Item));
+        index_.OrderRemoved();
+    }
     if (Action == cnDeleting && control_) {
         auto *item = static_cast<TWordSwarmItem *>(Item);
         if (item == control_->SelectedItem())
@@ -232,7 +320,7 @@ bool TWordSwarmItems::CanBisect() const
            !control_->OnCompareItems();
 }
 
-bool TWordSwarmItems::Find(const String &Caption, Integer &Index) const
+bool TWordSwarmItems::Search(const String &Caption, Integer &Index) const
 {
     const std::vector<void *> &list = const_cast<TWordSwarmItems *>(this)->ItemList().List();
     auto at = [&list](Integer i) -> const TWordSwarmItem * {
@@ -268,10 +356,53 @@ bool TWordSwarmItems::Find(const String &Caption, Integer &Index) const
     return found;
 }
 
+// The index's answer is the search's answer when exactly one item has the
+// caption: the linear search stops at it, and the binary search in a list in
+// caption order ends on the first item equal to the caption, which is then
+// that one. When no item has it, the linear search ends at Count; the binary
+// search's insertion position is still searched for.
+bool TWordSwarmItems::Locate(const String &Caption, Integer &Index, TWordSwarmItem *&Item,
+                             bool NeedIndex) const
+{
+    const bool bisect = CanBisect();
+    // Captions without a rank key are compared one by one; beyond a binary
+    // search's worth of comparisons the search is cheaper.
+    const TWordSwarmCaptionIndex::TResult r = index_.Lookup(Caption, bisect ? 16 : SIZE_MAX);
+    if (r.Answer == TWordSwarmCaptionIndex::caFound && (!bisect || index_.IsSorted())) {
+        Integer i = NeedIndex ? index_.HintedIndex(r.Item) : 0;
+        if (i < 0) {
+            if (!bisect)
+                i = index_.IndexOf(r.Item);
+            else if (index_.StaleHint())
+                i = index_.HintedIndex(r.Item);
+        }
+        if (i >= 0) {
+            Item = r.Item;
+            if (NeedIndex)
+                Index = i;
+            return true;
+        }
+    } else if (r.Answer == TWordSwarmCaptionIndex::caMissing && !bisect) {
+        Item = nullptr;
+        Index = Count();
+        return false;
+    }
+    const bool found = Search(Caption, Index);
+    Item = found ? GetItem(Index) : nullptr;
+    return found;
+}
+
+bool TWordSwarmItems::Find(const String &Caption, Integer &Index) const
+{
+    TWordSwarmItem *item = nullptr;
+    return Locate(Caption, Index, item, true);
+}
+
 TWordSwarmItem *TWordSwarmItems::FindItem(const String &Caption) const
 {
     Integer index = 0;
-    return Find(Caption, index) ? GetItem(index) : nullptr;
+    TWordSwarmItem *item = nullptr;
+    return Locate(Caption, index, item, false) ? item : nullptr;
 }
 
 TWordSwarmItem *TWordSwarmItems::AddOrUpdate(const String &Caption, const String &Hint, Int64 Value,
@@ -282,13 +413,14 @@ TWordSwarmItem *TWordSwarmItems::AddOrUpdate(const String &Caption, const String
         item = Add();
     else {
         Integer index = 0;
-        if (Find(Caption, index)) {
-            item = GetItem(index);
+        if (Locate(Caption, index, item, false))
             item->NeedsMeasure = true;
-        } else
-            item = Insert(index);
+        else
+            item = InsertCaption(index, Caption);
     }
-    item->caption_ = Caption;
+    // The caption's case follows the last call.
+    if (item->caption_ != Caption)
+        item->StoreCaption(Caption);
     item->hint_ = Hint;
     item->tag_ = Tag;
     item->Data = Data;
@@ -303,10 +435,11 @@ TWordSwarmItem *TWordSwarmItems::AddOrIncrement(const String &Caption, bool AddI
         if (!AddIfMissing)
             return nullptr;
         item = Add();
+        if (item->caption_ != Caption)
+            item->StoreCaption(Caption);
     } else {
         Integer index = 0;
-        if (Find(Caption, index)) {
-            item = GetItem(index);
+        if (Locate(Caption, index, item, false)) {
             // Counters wrap rather than overflow into undefined behaviour.
             item->SetValue(
                 static_cast<Int64>(static_cast<uint64_t>(item->Value()) + static_cast<uint64_t>(Delta)));
@@ -314,9 +447,8 @@ TWordSwarmItem *TWordSwarmItems::AddOrIncrement(const String &Caption, bool AddI
         }
         if (!AddIfMissing)
             return nullptr;
-        item = Insert(index);
+        item = InsertCaption(index, Caption);
     }
-    item->caption_ = Caption;
     item->SetValue(Delta);
     return item;
 }
@@ -334,6 +466,8 @@ void TWordSwarmItems::Sort()
         ~Reset() { s.Exclude(wssSorting); }
     } reset{state};
 
+    // The comparison event may look at the items meanwhile.
+    index_.OrderLost();
     Integer n = Count();
     if (n < 1)
         return;
@@ -347,31 +481,34 @@ void TWordSwarmItems::Sort()
     };
     TTagCompareEvent userCompare = control_->OnCompareItems();
     TCustomWordSwarm *control = control_;
-    // By caption, each caption's sort key is made once and moves with its
+    // By caption, each caption's ranks are taken once and move with its
     // item, so that most comparisons read no caption.
-    std::vector<TTextSortKey> keys;
+    TTextRankStrings ranks;
+    std::vector<TTextRankStrings::TRef> keys;
     if (!userCompare) {
         keys.resize(list.size());
         for (size_t k = 0; k < list.size(); ++k)
-            keys[k] = AnsiTextSortKey(static_cast<TWordSwarmItem *>(list[k])->Caption());
+            keys[k] = ranks.Add(static_cast<TWordSwarmItem *>(list[k])->Caption());
     }
     auto compare = [&](Integer a, Integer b) -> Integer {
         if (userCompare)
             return userCompare(control, at(a), at(b));
         const TWordSwarmItem *x = at(a), *y = at(b);
-        return AnsiCompareTextKeyed(keys[static_cast<size_t>(a)], x->Caption(), keys[static_cast<size_t>(b)],
-                                    y->Caption());
+        return ranks.Compare(keys[static_cast<size_t>(a)], x->Caption(), keys[static_cast<size_t>(b)],
+                             y->Caption());
     };
+    // An exchange swaps the two entries of the list in place. Without
+    // UseSpeedSort it is described as two moves (the item at J to I, then the
+    // former item at I from I + 1 to J), which leave exactly this order: the
+    // items between shift right by one and back again. Each move's change
+    // notice is ignored while sorting, so the swap leaves the same list, item
+    // indexes and notices at every step, without shifting the list twice.
     auto exchange = [&](Integer i, Integer j) {
         if (!keys.empty())
             std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
-        if (SpeedSortList) {
-            std::swap(SpeedSortList->List()[static_cast<size_t>(i)],
-                      SpeedSortList->List()[static_cast<size_t>(j)]);
-            return;
-        }
-        at(j)->SetIndex(i);
-        at(i + 1)->SetIndex(j);
+        std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
     };
     QuickSortScheme(0, n - 1, compare, exchange);
+    if (!userCompare)
+        index_.OrderSorted();
 }

@@ -7,8 +7,10 @@
 // collection; the collection turns it into the control's change cycle
 // (re-sort when the order became invalid, the OnItemsChange listener, a
 // layout pass with repaint).
+#include "components/wordswarm/WordSwarmCaptionIndex.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/Classes.h"
+#include <cstdint>
 
 class TCustomWordSwarm;
 class TWordSwarmItems;
@@ -26,6 +28,9 @@ public:
     // Copies a loaded row. Without Notify nothing is reported to the
     // collection and the order is not checked (the loader orders the rows).
     void AssignRecord(const TWordSwarmRecord &Record, bool Notify);
+
+    // Moves the item within its collection (with the framework's change notice).
+    void SetIndex(Integer Value) override;
 
     // ---- published properties
     const String &Caption() const { return caption_; }
@@ -69,12 +74,15 @@ public:
 
 private:
     friend class TWordSwarmItems;
+    friend class TWordSwarmCaptionIndex;
     friend class TCustomWordSwarm;
     // Whole-collection change notice.
     void NotifyAll() { Changed(true); }
     // Marks the control's order dirty when this change of Value or Caption
     // breaks the sort rule.
     void CheckOrder(Int64 NewValue, const String &NewCaption);
+    // Stores a caption and tells the collection's caption index.
+    void StoreCaption(const String &Value);
 
     String caption_;
     String hint_;
@@ -82,6 +90,16 @@ private:
     Integer tag_ = 0;
     bool visible_ = true;
     bool selected_ = false;
+
+    // The collection's caption index (WordSwarmCaptionIndex.h): how the
+    // caption is keyed, the hash of its rank key (where its entry is looked
+    // for) or its place in the list of captions without a rank key; and the
+    // item's last known index.
+    enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
+    TKeyKind keyKind_ = kkNone;
+    Integer slowSlot_ = -1;
+    Integer indexHint_ = -1;
+    uint64_t keyHash_ = 0;
 };
 
 class TWordSwarmItems : public TCollection
@@ -102,10 +120,15 @@ public:
 
     TWordSwarmItem *Add();
     TWordSwarmItem *Insert(Integer Index);
+    // The framework's Clear, after dropping the caption index at once
+    // instead of item by item.
+    void Clear();
 
     // Caption lookup (AnsiCompareText). Binary while the collection is known to
     // be in caption order, else linear. Index is the found position; when not
-    // found, the insertion position (binary) or Count (linear).
+    // found, the insertion position (binary) or Count (linear). A hashed
+    // index of the captions answers wherever it gives exactly what the
+    // search would give (WordSwarmCaptionIndex.h).
     bool Find(const String &Caption, Integer &Index) const;
     TWordSwarmItem *FindItem(const String &Caption) const;
     TWordSwarmItem *AddOrUpdate(const String &Caption, const String &Hint, Int64 Value, Integer Tag,
@@ -115,8 +138,9 @@ public:
 
     void Sort();
 
-    // While set (the control's UseSpeedSort), the sort swaps entries of this
-    // list in place instead of moving items.
+    // The collection's own list while the control's UseSpeedSort is on. The
+    // sort swaps entries of the list in place either way: the two moves an
+    // exchange is made of without UseSpeedSort leave the same list (Sort).
     TList *SpeedSortList = nullptr;
 
 protected:
@@ -124,8 +148,31 @@ protected:
     void Notify(TCollectionItem *Item, TCollectionNotification Action) override;
 
 private:
+    friend class TWordSwarmItem;
+    friend class TCustomWordSwarm;
     // The collection is in caption order and lookups may bisect.
     bool CanBisect() const;
+    // The search Find describes, with locale comparisons.
+    bool Search(const String &Caption, Integer &Index) const;
+    // Find's result through the caption index where it can answer, else by
+    // the search. Item is the found item. Without NeedIndex, Index is set
+    // only when the caption is missing.
+    bool Locate(const String &Caption, Integer &Index, TWordSwarmItem *&Item, bool NeedIndex) const;
+    // Insert with the caption stored at once (the add operations).
+    TWordSwarmItem *InsertCaption(Integer Index, const String &Caption);
+    // Insert's add and move; At is the item's final index, or -1 when a
+    // change notice moved it elsewhere.
+    TWordSwarmItem *Place(Integer Index, Integer &At);
+    // An item's caption was written: re-key it; its place in the order is
+    // not known.
+    void CaptionStored(TWordSwarmItem *Item);
+    // Every caption was replaced at once (the loader).
+    void CaptionsReplaced();
 
     TCustomWordSwarm *control_;
+    mutable TWordSwarmCaptionIndex index_;
+    // The item whose destructor has already taken it out of the index.
+    TWordSwarmItem *leaving_ = nullptr;
+    // Place's add is under way: its notice is no append at the end.
+    bool placing_ = false;
 };

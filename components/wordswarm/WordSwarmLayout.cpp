@@ -258,12 +258,19 @@ void TWordSwarmLayoutPass::prepare()
     c.visibleCount_ = 0;
     autoSize = c.AutoSize();
     const Integer startPage = autoSize ? 0 : -1;
+    // One walk over the items resets the pages and scans the values (the
+    // items are separate blocks: each walk costs a trip to memory per item).
+    Int64 lo = std::numeric_limits<Int64>::max();
+    Int64 hi = std::numeric_limits<Int64>::min();
     for (size_t k = 0; k < list.size(); ++k) {
         Prefetch(list, k + PrefetchAhead);
-        static_cast<TWordSwarmItem *>(list[k])->Page = startPage;
+        TWordSwarmItem *item = static_cast<TWordSwarmItem *>(list[k]);
+        item->Page = startPage;
+        const Int64 v = item->Value();
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
     }
-
-    remeasureAll = c.ScanValueRange();
+    remeasureAll = c.TakeValueRange(lo, hi);
 
     c.GetFontRange(minFont, maxFont);
     unscaledMaxFont = maxFont;

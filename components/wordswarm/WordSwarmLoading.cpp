@@ -171,16 +171,22 @@ void SortRecords(TWordSwarmRecords &Records, TRecordOrder Order)
             },
             exchange);
     } else {
-        // Each caption's sort key is made once and travels with its record,
-        // so that most comparisons read no caption.
-        std::vector<TTextSortKey> keys(Records.size());
+        // Each caption's ranks are taken once into one buffer and its
+        // reference travels with its record, so that comparisons of ASCII
+        // captions read neither the captions nor the collation.
+        TTextRankStrings ranks;
+        size_t chars = 0;
+        for (const TWordSwarmRecord *r : Records)
+            chars += static_cast<size_t>(r->Caption.size());
+        ranks.Reserve(chars);
+        std::vector<TTextRankStrings::TRef> keys(Records.size());
         for (size_t k = 0; k < Records.size(); ++k)
-            keys[k] = AnsiTextSortKey(Records[k]->Caption);
+            keys[k] = ranks.Add(Records[k]->Caption);
         QuickSortScheme(
             0, last,
-            [&Records, &keys](Integer a, Integer b) -> Integer {
+            [&Records, &keys, &ranks](Integer a, Integer b) -> Integer {
                 const size_t i = static_cast<size_t>(a), j = static_cast<size_t>(b);
-                return AnsiCompareTextKeyed(keys[i], Records[i]->Caption, keys[j], Records[j]->Caption);
+                return ranks.Compare(keys[i], Records[i]->Caption, keys[j], Records[j]->Caption);
             },
             [&Records, &keys](Integer i, Integer j) {
                 std::swap(Records[static_cast<size_t>(i)], Records[static_cast<size_t>(j)]);
@@ -219,6 +225,8 @@ void TCustomWordSwarm::LoadFromStrings(TStrings &List)
     state_.Include(wssLoading);
     items_->BeginUpdate();
     auto finish = [this] {
+        // The captions were written directly: the caption index starts over.
+        items_->CaptionsReplaced();
         state_.Exclude(wssLoading);
         state_.Include(wssRemeasureAll);
         items_->EndUpdate();

@@ -119,10 +119,6 @@ Integer Enlarge(Integer n)
 
 bool TCustomWordSwarm::ScanValueRange()
 {
-    bool all = state_.Contains(wssRemeasureAll);
-    Integer n = items_->Count();
-    if (n == 0)
-        return all;
     const std::vector<void *> &list = items_->ItemList().List();
     Int64 lo = std::numeric_limits<Int64>::max();
     Int64 hi = std::numeric_limits<Int64>::min();
@@ -133,9 +129,17 @@ bool TCustomWordSwarm::ScanValueRange()
         if (v > hi)
             hi = v;
     }
-    if (lo != MinValue || hi != MaxValue) {
-        MinValue = lo;
-        MaxValue = hi;
+    return TakeValueRange(lo, hi);
+}
+
+bool TCustomWordSwarm::TakeValueRange(Int64 Lo, Int64 Hi)
+{
+    bool all = state_.Contains(wssRemeasureAll);
+    if (items_->Count() == 0)
+        return all;
+    if (Lo != MinValue || Hi != MaxValue) {
+        MinValue = Lo;
+        MaxValue = Hi;
         all = true;
     }
     ValueRange = TagValueRange(MinValue, MaxValue);

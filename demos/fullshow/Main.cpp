@@ -7,6 +7,7 @@
 #include "demos/fullshow/SampleText.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/TextLookup.h"
 #include "framework/streaming/FormReader.h"
 #include <limits>
 
@@ -489,6 +490,8 @@ void TfrmMain::sbParseClick(TObject *)
     TUpdateBracket bracket(items);
     // The stop list is compared in lower case; the user sees it so too.
     mExceptWords->SetText(AnsiLowerCase(mExceptWords->Text()));
+    // One hashed look-up a word instead of a scan of the memo's lines.
+    const TTextLookup exceptWords(*mExceptWords->Lines());
     items->Clear();
     // A word is a maximal run of letters; everything else separates words.
     const String s = mText->Text();
@@ -504,7 +507,7 @@ void TfrmMain::sbParseClick(TObject *)
             ++j;
         const String word = s.mid(i, j - i);
         const String lower = AnsiLowerCase(word);
-        if (mExceptWords->Lines()->IndexOf(lower) < 0)
+        if (exceptWords.IndexOf(lower) < 0)
             items->AddOrIncrement(cbLowerCase->Checked() ? lower : word, true, 1);
         i = j + 1;
     }

@@ -221,6 +221,12 @@ TTextSortKey AnsiTextSortKey(const String &s)
     return key;
 }
 
+const uint8_t *AnsiTextRankTable()
+{
+    const Collation &c = collation();
+    return c.fast ? c.rank.data() : nullptr;
+}
+
 Integer AnsiCompareStr(const String &a, const String &b)
 {
     return sign(collation().cs.compare(a, b));

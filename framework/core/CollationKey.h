@@ -13,6 +13,7 @@
 // AnsiCompareText.
 #include "framework/core/SysUtils.h"
 #include <cstdint>
+#include <vector>
 
 struct TTextSortKey
 {
@@ -29,6 +30,54 @@ struct TTextSortKey
 
 // The key of a string for this thread's collation.
 TTextSortKey AnsiTextSortKey(const String &s);
+
+// Hashing text by the same equality as AnsiCompareText.
+//
+// For two strings made only of characters of the collation's ASCII fast
+// table, AnsiCompareText gives 0 exactly when they have the same length and
+// the same rank at every position: the table decides every such pair. A hash
+// of the rank sequence therefore keys a table whose equality is exactly
+// AnsiCompareText's among such strings. Strings with any other character
+// have no rank key and must be compared with AnsiCompareText itself.
+
+// This thread's rank table (128 entries, 0 for characters it does not
+// cover), or null when the locale's collation has no fast table.
+const uint8_t *AnsiTextRankTable();
+
+// Hash of the ranks of s; false when a character of s has no rank.
+inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash)
+{
+    const char16_t *p = s.utf16();
+    const qsizetype n = s.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        const unsigned r = c < 128 ? Ranks[c] : 0;
+        if (r == 0)
+            return false;
+        h = (h ^ r) * 0x100000001B3ull;
+    }
+    // Spread the low bits (the table's buckets) over the whole word.
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    Hash = h;
+    return true;
+}
+
+// Whether two strings that both have a rank key have the same ranks (and so
+// AnsiCompareText(a, b) == 0).
+inline bool AnsiSameTextRanks(const uint8_t *Ranks, QStringView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
+    for (qsizetype i = 0; i < n; ++i)
+        if (pa[i] != pb[i] && Ranks[pa[i] & 0x7F] != Ranks[pb[i] & 0x7F])
+            return false;
+    return true;
+}
 
 // AnsiCompareText(a, b), given the keys of a and b.
 inline Integer AnsiCompareTextKeyed(const TTextSortKey &ka, const String &a, const TTextSortKey &kb,
@@ -63,3 +112,74 @@ inline Integer AnsiCompareTextKeyed(const TTextSortKey &ka, const String &a, con
     }
     return AnsiCompareText(a, b);
 }
+
+// Rank strings of many texts in one buffer, for sorting them. The buffer
+// holds the ranks of each text's leading characters that have one, and a
+// comparison of two texts decides from them exactly where AnsiCompareText's
+// own fast path would (a first difference followed by ranked characters, or
+// one text ending while the other goes on with a ranked character); only the
+// other pairs go to AnsiCompareText. Sorting thus reads the texts again only
+// for those pairs.
+class TTextRankStrings
+{
+public:
+    struct TRef
+    {
+        uint32_t Offset = 0;
+        uint32_t Length = 0; // the text's length (at most 2^32 - 1 counted)
+        uint32_t Ranked = 0; // leading characters with a rank
+    };
+    TTextRankStrings() : ranks_(AnsiTextRankTable()) {}
+    void Reserve(size_t Chars) { pool_.reserve(Chars); }
+    TRef Add(QStringView s)
+    {
+        TRef r;
+        if (!ranks_ || s.size() > 0xFFFFFFFF)
+            return r;
+        r.Offset = static_cast<uint32_t>(pool_.size());
+        r.Length = static_cast<uint32_t>(s.size());
+        const char16_t *p = s.utf16();
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const uint8_t k = p[i] < 128 ? ranks_[p[i]] : 0;
+            if (k == 0)
+                break;
+            pool_.push_back(k);
+            ++r.Ranked;
+        }
+        return r;
+    }
+    // AnsiCompareText(a, b), given their references.
+    Integer Compare(const TRef &ra, const String &a, const TRef &rb, const String &b) const
+    {
+        if (!ranks_)
+            return AnsiCompareText(a, b);
+        const uint32_t m = ra.Ranked < rb.Ranked ? ra.Ranked : rb.Ranked;
+        const uint8_t *pa = pool_.data() + ra.Offset, *pb = pool_.data() + rb.Offset;
+        uint32_t i = 0;
+        while (i < m && pa[i] == pb[i])
+            ++i;
+        if (i < m) {
+            // A following character without a rank may change this one's
+            // weight: the collator decides.
+            const bool aOpen = i + 1 < ra.Length && i + 1 >= ra.Ranked;
+            const bool bOpen = i + 1 < rb.Length && i + 1 >= rb.Ranked;
+            if (aOpen || bOpen)
+                return AnsiCompareText(a, b);
+            return pa[i] < pb[i] ? -1 : 1;
+        }
+        const uint32_t n = ra.Length < rb.Length ? ra.Length : rb.Length;
+        if (m < n) // a character without a rank within both texts
+            return AnsiCompareText(a, b);
+        if (ra.Length == rb.Length)
+            return 0;
+        // The longer text decides only when its next character has a rank.
+        const TRef &longer = ra.Length > rb.Length ? ra : rb;
+        if (n >= longer.Ranked)
+            return AnsiCompareText(a, b);
+        return ra.Length < rb.Length ? -1 : 1;
+    }
+
+private:
+    const uint8_t *ranks_;
+    std::vector<uint8_t> pool_;
+};

@@ -80,10 +80,53 @@ TEST(CollationKeyTest, RandomPairsAgreeWithTheCollation)
     std::vector<QString> strings;
     for (int i = 0; i < 600; ++i)
         strings.push_back(make());
+    TTextRankStrings ranks;
+    std::vector<TTextRankStrings::TRef> refs;
+    for (const QString &s : strings)
+        refs.push_back(ranks.Add(s));
     for (size_t i = 0; i < strings.size(); ++i)
-        for (size_t j = 0; j < strings.size(); j += 7)
-            ASSERT_EQ(Keyed(strings[i], strings[j]), AnsiCompareText(strings[i], strings[j]))
+        for (size_t j = 0; j < strings.size(); j += 7) {
+            const Integer expected = AnsiCompareText(strings[i], strings[j]);
+            ASSERT_EQ(Keyed(strings[i], strings[j]), expected)
                 << strings[i].toStdString() << " / " << strings[j].toStdString();
+            ASSERT_EQ(ranks.Compare(refs[i], strings[i], refs[j], strings[j]), expected)
+                << strings[i].toStdString() << " / " << strings[j].toStdString();
+        }
+}
+
+// Rank keys stand for AnsiCompareText's equality among printable ASCII
+// strings: same ranks exactly when the comparison gives 0, and equal strings
+// hash alike. Strings with any other character have no key.
+TEST(CollationKeyTest, RankKeysMatchTheEqualityOfTheComparison)
+{
+    const uint8_t *ranks = AnsiTextRankTable();
+    if (!ranks)
+        GTEST_SKIP() << "the locale's collation has no fast table";
+    const char16_t alphabet[] = {u'a', u'A', u'b', u'B', u' ', u'-', u'_', u'\'', u'1', u'~'};
+    std::mt19937 rng(7);
+    std::vector<QString> strings{QString(), QStringLiteral("a"), QStringLiteral("A")};
+    for (int i = 0; i < 400; ++i) {
+        QString s;
+        for (int k = 0, n = int(rng() % 5); k < n; ++k)
+            s.append(QChar(alphabet[rng() % std::size(alphabet)]));
+        strings.push_back(s);
+    }
+    for (const QString &a : strings) {
+        uint64_t ha = 0;
+        ASSERT_TRUE(AnsiTextRankHash(ranks, a, ha));
+        for (const QString &b : strings) {
+            uint64_t hb = 0;
+            ASSERT_TRUE(AnsiTextRankHash(ranks, b, hb));
+            const bool same = AnsiSameTextRanks(ranks, a, b);
+            ASSERT_EQ(same, AnsiCompareText(a, b) == 0) << a.toStdString() << " / " << b.toStdString();
+            if (same) {
+                ASSERT_EQ(ha, hb);
+            }
+        }
+    }
+    uint64_t h = 0;
+    for (const char16_t *s : {u"caf\u00E9", u"ap\u00ADple", u"x\ty", u"\uFB01"})
+        EXPECT_FALSE(AnsiTextRankHash(ranks, QString::fromUtf16(s), h));
 }
 
 } // namespace
