@@ -288,6 +288,9 @@ void TWordSwarmItems::Update(TCollectionItem *Item)
 void TWordSwarmItems::Notify(TCollectionItem *Item, TCollectionNotification Action)
 {
     if (Action == cnAdded) {
+        // An item that went without ever being listed leaves no notice to
+        // clear its mark; a new item may have its address.
+        leaving_ = nullptr;
         index_.Added(static_cast<TWordSwarmItem *>(Item));
         if (placing_)
             placing_ = false;

@@ -160,18 +160,24 @@ Collation &collation()
     return c;
 }
 
-// Simple (one for one) case mapping of every code point, surrogate pairs included.
+// Simple (one for one) case mapping of every code point, surrogate pairs
+// included. The result shares the text until a character changes, so text
+// already in the wanted case is not copied.
 template <bool Upper> String mapCase(const String &s)
 {
     String r = s;
-    QChar *d = r.data();
-    const qsizetype n = r.size();
+    const QChar *src = s.constData();
+    const qsizetype n = s.size();
+    // An empty text still comes back as an empty, not a null, string.
+    QChar *d = n == 0 ? r.data() : nullptr;
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t cp = d[i].unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < n && d[i + 1].isLowSurrogate()) {
-            char32_t full = QChar::surrogateToUcs4(d[i], d[i + 1]);
+        char32_t cp = src[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && src[i + 1].isLowSurrogate()) {
+            char32_t full = QChar::surrogateToUcs4(src[i], src[i + 1]);
             char32_t m = Upper ? QChar::toUpper(full) : QChar::toLower(full);
             if (m != full && QChar::requiresSurrogates(m)) {
+                if (!d)
+                    d = r.data();
                 d[i] = QChar(QChar::highSurrogate(m));
                 d[i + 1] = QChar(QChar::lowSurrogate(m));
             }
@@ -179,8 +185,11 @@ template <bool Upper> String mapCase(const String &s)
             continue;
         }
         char32_t m = Upper ? QChar::toUpper(cp) : QChar::toLower(cp);
-        if (m != cp && !QChar::requiresSurrogates(m))
+        if (m != cp && !QChar::requiresSurrogates(m)) {
+            if (!d)
+                d = r.data();
             d[i] = QChar(static_cast<char16_t>(m));
+        }
     }
     return r;
 }
