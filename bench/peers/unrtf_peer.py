@@ -2,7 +2,8 @@
 """RTF-reading peer: `unrtf --text` on the generated RTF document.
 
 Timed per run: the whole `unrtf --text FILE` process (start, reading, the
-conversion, writing the text), its output thrown away. The first run longer
+conversion, writing the text), its output thrown away. unrtf writes the
+pictures it finds into its current folder, so it runs in a temporary one. The first run longer
 than --limit seconds ends the runs (a first run over the limit is recorded as
 skipped), and a run longer than a minute is not repeated.
 
@@ -13,6 +14,7 @@ import json
 import os
 import statistics
 import subprocess
+import tempfile
 import time
 
 
@@ -29,16 +31,23 @@ def main():
 
     samples = []
     rec = {"peer": "unrtf", "case": "rtf_to_text", "n": size, "unrtf": version}
+    path = os.path.abspath(args.file)
     for _ in range(args.runs):
-        t0 = time.perf_counter()
-        try:
-            subprocess.run(["unrtf", "--text", args.file], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=args.limit, check=True)
-        except subprocess.TimeoutExpired:
+        with tempfile.TemporaryDirectory() as scratch:
+            t0 = time.perf_counter()
+            try:
+                subprocess.run(["unrtf", "--text", path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               cwd=scratch, timeout=args.limit, check=True)
+            except subprocess.TimeoutExpired:
+                timed_out = True
+            else:
+                timed_out = False
+            elapsed = (time.perf_counter() - t0) * 1000.0
+        if timed_out:
             if not samples:
                 rec["skipped"] = "over %d s" % args.limit
             break
-        samples.append((time.perf_counter() - t0) * 1000.0)
+        samples.append(elapsed)
         # A run of minutes is measured once.
         if samples[-1] > 60000.0:
             break

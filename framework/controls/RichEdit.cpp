@@ -143,8 +143,10 @@ TRichEdit::TRichEdit(TComponent *AOwner)
     SetScrollBars(ssNone);
     CMFontChanged();
     applyPalette();
-    QObject::connect(TextEdit(), &QTextEdit::textChanged, receiver_.get(),
-                     [this] { Guarded([&] { Change(); }); });
+    QObject::connect(TextEdit(), &QTextEdit::textChanged, receiver_.get(), [this] {
+        if (!replacing_)
+            Guarded([&] { Change(); });
+    });
     QObject::connect(TextEdit(), &QTextEdit::selectionChanged, receiver_.get(),
                      [this] { Guarded([&] { SelectionChange(); }); });
 }
@@ -310,7 +312,10 @@ void TRichEdit::replaceDocument(QTextDocument *doc)
     const QPointer<QTextDocument> old = t->document();
     doc->setParent(t);
     doc->setUndoRedoEnabled(true);
+    // One change notice for the whole replacement, after it.
+    replacing_ = true;
     t->setDocument(doc);
+    replacing_ = false;
     if (old && old != doc && old->parent() == t)
         delete old;
     Change();

@@ -129,6 +129,7 @@ private:
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
     bool wantReturns_ = true;
+    bool replacing_ = false;
     TNotifyEvent onChange_, onSelectionChange_;
 };
 

@@ -10,8 +10,8 @@
 #include "framework/controls/ScrollBox.h"
 #include "framework/controls/StdCtrls.h"
 #include "framework/controls/Tabs.h"
-#include "framework/controls/TreeView.h"
 #include "framework/controls/TrackBar.h"
+#include "framework/controls/TreeView.h"
 
 // Registers the standard controls, their sub-objects and enumerations.
 // Idempotent; call it before reading a form that holds them.

@@ -183,9 +183,12 @@ TEST_F(RichEdit, LoadsRichTextWithItsFormatting)
 
 TEST_F(RichEdit, LoadsOtherFilesAsPlainText)
 {
+    int changes = 0;
+    edit->SetOnChange([&](TObject *) { ++changes; });
     edit->Lines()->LoadFromFile(write("utf8.txt", "Grüße\r\naus Köln\n"));
     EXPECT_EQ(edit->Text(), u("Grüße\naus Köln\n"));
     EXPECT_EQ(edit->Lines()->Count(), 2);
+    EXPECT_EQ(changes, 1) << "one change notice per load";
     edit->LoadFromFile(write("ansi.txt", "caf\xe9 \x80"));
     EXPECT_EQ(edit->Text(), u("café €"));
     // A file that only looks like RTF further in is text.
