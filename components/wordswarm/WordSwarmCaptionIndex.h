@@ -78,7 +78,14 @@ public:
         bool WasSorted = false;
         uint64_t Changes = 0;
     };
-    TPlacement BeginPlacement() const { return {order_ == orSorted, changes_}; }
+    // Until End, the order counts as unknown: change notices of the
+    // placement may run look-ups while the item stands where it was added.
+    TPlacement BeginPlacement()
+    {
+        const TPlacement before{order_ == orSorted, changes_};
+        order_ = orUnknown;
+        return before;
+    }
     void EndPlacement(const TPlacement &Before, Integer Index);
 
     // ---- positions
@@ -106,7 +113,6 @@ private:
     };
     static constexpr uint8_t LongKey = 255;
     static constexpr size_t InlineRanks = sizeof(TEntry::Ranks);
-
 
     void Build();
     void Link(TWordSwarmItem *Item);

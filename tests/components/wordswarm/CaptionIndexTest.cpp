@@ -104,6 +104,9 @@ protected:
         // Even seeds use plain ASCII captions only, where the index answers
         // most look-ups; odd seeds mix in the others.
         mixed = GetParam() % 2 == 1;
+        // Look-ups also run inside the collection's change notices, while
+        // an item is being placed or the list is being changed.
+        ws->OnItemsChange = [this](TObject *) { Probe("inside a change notice"); };
     }
     void TearDown() override { form.reset(); }
 
