@@ -157,8 +157,13 @@ void TWinControl::Realign()
 
 void TWinControl::realignFor(TControl *AControl)
 {
-    if (alignLevel_ > 0 || aligning_) {
-        if (alignLevel_ > 0) {
+    // While a form file is read, a child's Align may come after its bounds
+    // (or a control's default Align may hold until its own Align is read):
+    // aligning then would size it by values that are not read yet. Loaded
+    // aligns once everything is in.
+    const bool reading = ComponentState().Contains(csLoading);
+    if (alignLevel_ > 0 || aligning_ || reading) {
+        if (alignLevel_ > 0 || reading) {
             TControlState s = ControlState();
             s.Include(csAlignmentNeeded);
             SetControlState(s);
@@ -315,6 +320,11 @@ void TWinControl::Loaded()
     if (readTabOrder_ >= 0)
         applyTabOrder(std::exchange(readTabOrder_, -1));
     TControl::Loaded();
+    if (alignLevel_ == 0) {
+        TControlState s = ControlState();
+        s.Exclude(csAlignmentNeeded);
+        SetControlState(s);
+    }
     Realign();
 }
 

@@ -244,3 +244,59 @@ TEST_F(StdControlsForm, BadValuesAreReadErrorsAndLeaveNothingBehind)
 }
 
 } // namespace
+
+namespace {
+
+// A form lists a control's position before its Align; while the form is read,
+// the controls must not be aligned by values that are not all read yet.
+TEST_F(StdControlsForm, AlignedControlsKeepTheirSizeWhateverOrderTheirPropertiesHave)
+{
+    const char *const text = R"(object Form1: TForm
+  ClientWidth = 300
+  ClientHeight = 400
+  object Top1: TPanel
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 40
+    Align = alTop
+  end
+  object Body: TPanel
+    Left = 0
+    Top = 40
+    Width = 300
+    Height = 296
+    Align = alClient
+  end
+  object Divider: TSplitter
+    Left = 0
+    Top = 336
+    Width = 300
+    Height = 4
+    Cursor = crVSplit
+    Align = alBottom
+  end
+  object Foot: TPanel
+    Left = 0
+    Top = 340
+    Width = 300
+    Height = 60
+    Align = alBottom
+  end
+end
+)";
+    auto form = read(QString::fromUtf8(text));
+    TForm *f = form.get();
+    auto *divider = find<TSplitter>(f, "Divider");
+    auto *foot = find<TPanel>(f, "Foot");
+    auto *body = find<TPanel>(f, "Body");
+    EXPECT_EQ(divider->Height(), 4) << "read as alLeft for a moment, it must not take the client height";
+    EXPECT_EQ(divider->Top(), 336);
+    EXPECT_EQ(foot->Height(), 60);
+    EXPECT_EQ(foot->Top(), 340);
+    EXPECT_EQ(body->Top(), 40);
+    EXPECT_EQ(body->Height(), 296);
+    EXPECT_EQ(WriteForm(f), WriteForm(read(WriteForm(f)).get())) << "reads back the same";
+}
+
+} // namespace
