@@ -344,14 +344,36 @@ TAccessibleParts::~TAccessibleParts()
     }
 }
 
+// Someone listens when the platform says assistive technology is running,
+// or when an update handler watches the announcements (accessibility
+// bridges and test tools install one; the platform then hears nothing).
+namespace {
+QAccessible::UpdateHandler InstalledHandler()
+{
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    return handler;
+}
+
+// The toolkit passes announcements on only while the platform's support
+// is active; an installed handler without it is given them directly.
+void Deliver(QAccessibleEvent &event)
+{
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+    else if (const QAccessible::UpdateHandler handler = InstalledHandler())
+        handler(&event);
+}
+} // namespace
+
 bool AccessibilityActive()
 {
-    return QAccessible::isActive();
+    return QAccessible::isActive() || InstalledHandler() != nullptr;
 }
 
 void NotifyAccessible(TControl *Control, TAccessibleEvent Event, Integer Part)
 {
-    if (!QAccessible::isActive() || !Control || !Control->Widget() ||
+    if (!AccessibilityActive() || !Control || !Control->Widget() ||
         Control->ComponentState().Contains(csDestroying))
         return;
     QWidget *widget = Control->Widget();
@@ -363,10 +385,10 @@ void NotifyAccessible(TControl *Control, TAccessibleEvent Event, Integer Part)
         changed.disabled = true;
         QAccessibleStateChangeEvent ev(widget, changed);
         ev.setChild(Part);
-        QAccessible::updateAccessibility(&ev);
+        Deliver(ev);
         return;
     }
     QAccessibleEvent ev(widget, EventOf(Event));
     ev.setChild(Part);
-    QAccessible::updateAccessibility(&ev);
+    Deliver(ev);
 }

@@ -95,8 +95,9 @@ enum TAccessibleEvent {
     aeReorder, // the parts were replaced (a new page, a new layout)
 };
 
-// Whether assistive technology listens; announcements that take work to
-// prepare ask first.
+// Whether assistive technology listens (the platform's screen reader
+// support, or an update handler installed to watch the announcements);
+// announcements that take work to prepare ask first.
 bool AccessibilityActive();
 
 // Tells assistive technology about a change of Control's parts (Part -1:
