@@ -5,6 +5,8 @@
 // pages, right-to-left, clicks) once TabStop lets the control take the focus.
 #include "PaintTestSupport.h"
 #include "framework/controls/StdControls.h"
+#include "framework/streaming/FormReader.h"
+#include "framework/streaming/FormWriter.h"
 #include "support/AccessibleSupport.h"
 #include <QApplication>
 #include <QStringList>
@@ -336,4 +338,20 @@ TEST_F(SwarmAccessTest, FocusedTagIsMarked)
         if (At(focused, x, frame.Top) != At(plain, x, frame.Top))
             ++marked;
     EXPECT_GT(marked, (frame.Right - frame.Left) / 2);
+}
+
+TEST(SwarmTabStopForm, WrittenOnlyWhenOnAndReadBack)
+{
+    RegisterWordSwarmClasses();
+    TForm form(nullptr);
+    auto *ws = new TWordSwarm(&form);
+    ws->SetName(QStringLiteral("Cloud"));
+    EXPECT_FALSE(WriteComponent(ws).contains(QStringLiteral("TabStop")));
+    ws->SetTabStop(true);
+    const String text = WriteComponent(ws);
+    EXPECT_TRUE(text.contains(QStringLiteral("TabStop = True"))) << text.toStdString();
+    TForm other(nullptr);
+    auto *copy = dynamic_cast<TWordSwarm *>(ReadComponent(text, &other, nullptr, QStringLiteral("cloud.dfm")));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->TabStop());
 }
