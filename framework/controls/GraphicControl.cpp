@@ -81,14 +81,14 @@ public:
             Word key = KeyCode(ke->key());
             if (key == 0 || key == VK_TAB)
                 return false;
-            TControl::Guarded([&] { control_->KeyDown(key, KeyShift(ke->modifiers())); });
+            TGraphicControl::Guarded([&] { control_->KeyDown(key, KeyShift(ke->modifiers())); });
             return key == 0;
         }
         case QEvent::FocusIn:
-            TControl::Guarded([&] { control_->DoEnter(); });
+            TGraphicControl::Guarded([&] { control_->DoEnter(); });
             return false;
         case QEvent::FocusOut:
-            TControl::Guarded([&] { control_->DoExit(); });
+            TGraphicControl::Guarded([&] { control_->DoExit(); });
             return false;
         default:
             return false;
