@@ -351,7 +351,8 @@ TEST(SwarmTabStopForm, WrittenOnlyWhenOnAndReadBack)
     const String text = WriteComponent(ws);
     EXPECT_TRUE(text.contains(QStringLiteral("TabStop = True"))) << text.toStdString();
     TForm other(nullptr);
-    auto *copy = dynamic_cast<TWordSwarm *>(ReadComponent(text, &other, nullptr, QStringLiteral("cloud.dfm")));
+    auto *copy =
+        dynamic_cast<TWordSwarm *>(ReadComponent(text, &other, nullptr, QStringLiteral("cloud.dfm")));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->TabStop());
 }
