@@ -11,6 +11,8 @@
 //                             item rectangle (GetPageRect), page boxes
 //   KeyShelfPaint.cpp         labels, the separating line, tabs and buttons
 //   KeyShelfInteraction.cpp   hot label and hot page, the mouse
+//   KeyShelfKeyboard.cpp      keys that choose labels; labels and page
+//                             numbers as accessible parts
 //
 // The base control does everything for the items; the index carves its two
 // areas out of the base's page rectangle, draws them after the items, and
@@ -118,6 +120,12 @@ public:
     // The zero-based page whose number box holds a client point, or -1.
     Integer PageAtPos(Integer X, Integer Y) const;
 
+    // ---------------------------------------------------------------- accessibility
+    // After the tags of the page: the labels, then the page numbers shown.
+    Integer AccessiblePartCount() const override;
+    bool GetAccessiblePart(Integer Index, TAccessiblePart &Part) const override;
+    bool AccessiblePress(Integer Index) override;
+
 protected:
     // ---- overrides of the base control
     void GetPageRect(TRect &Rect) override;
@@ -126,10 +134,18 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     void CMMouseLeave() override;
     void CMFontChanged() override;
+    void KeyDown(Word &Key, TShiftState Shift) override;
 
     // ---- interaction (KeyShelfInteraction.cpp)
     void SetHotLabel(Integer Index);
     void SetHotPage(Integer Page);
+    // ---- keyboard (KeyShelfKeyboard.cpp)
+    // The label Step labels away from the chosen one (from the first or last
+    // when none is chosen), skipping separators and greyed labels; -1 when
+    // there is none that way.
+    Integer NextLabel(Integer Step) const;
+    // Tells assistive technology which label is chosen now.
+    void AccessibleLabelChosen();
 
 private:
     bool ValidLabel(Integer Index) const { return Index >= 0 && Index < labels_->Count(); }

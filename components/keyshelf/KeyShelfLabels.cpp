@@ -417,4 +417,6 @@ void TKeyShelf::ChooseLabel(Integer Index, const String &Text)
         SetFilter(Text); // filters, lays out and repaints
     else if (old != SelectedIndex())
         InvalidateLabels();
+    if (old != SelectedIndex())
+        AccessibleLabelChosen();
 }

@@ -136,6 +136,10 @@ void TWaylineLabel::RebuildSegments(bool Repaint)
     }
     if (Repaint)
         Invalidate();
+    if (AccessibilityActive()) {
+        NotifyAccessible(this, aeNameChanged);
+        NotifyAccessible(this, aeReorder);
+    }
 }
 
 void TWaylineLabel::ClearSegments()
@@ -236,9 +240,15 @@ void TWaylineLabel::MouseMove(TShiftState Shift, Integer X, Integer Y)
 void TWaylineLabel::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y)
 {
     TCustomLabel::MouseDown(Button, Shift, X, Y);
+    if (Button == mbLeft)
+        PathClick();
+}
+
+void TWaylineLabel::PathClick()
+{
     // The click acts on the hovered segment; the handler may change the
     // caption (and so the segments), so it gets copies.
-    if (Button != mbLeft || !onPathClick_ || hoverIndex_ < 0 || hoverIndex_ >= SegmentCount())
+    if (!onPathClick_ || hoverIndex_ < 0 || hoverIndex_ >= SegmentCount())
         return;
     const String path = PathTo(hoverIndex_);
     const TRect rect = segments_[static_cast<size_t>(hoverIndex_)].Rect;

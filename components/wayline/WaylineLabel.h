@@ -18,15 +18,22 @@
 // With AutoSize the control takes the width of the laid-out segments and
 // delimiters, so that nothing drawn is cut off at its edge.
 //
+// Keyboard, opt in with TabStop: Left / Right move between the segments
+// (mirrored right to left), Home / End to the first / last, Enter (or
+// Space) clicks the current one; the current segment is the hovered one.
+// Assistive technology sees the segments as links whose press clicks them
+// (WaylineKeyboard.cpp).
+//
 // Segment rectangles are computed by RebuildSegments, which runs once the
 // control has a parent and is not loading: after Loaded, on resizing and on
 // every change of Caption, Font, BiDi mode, delimiters or hover style.
+#include "framework/controls/Accessibility.h"
 #include "framework/controls/Controls.h"
 #include <vector>
 
 using TWaylineClickEvent = std::function<void(TObject *Sender, const String &Path, const TRect &aRect)>;
 
-class TWaylineLabel : public TCustomLabel
+class TWaylineLabel : public TCustomLabel, public TAccessibleParts
 {
 public:
     explicit TWaylineLabel(TComponent *AOwner);
@@ -81,6 +88,17 @@ public:
 
     void Loaded() override;
 
+    // ---- keyboard and accessibility
+    // What a click on segment Index does: it becomes the hovered segment,
+    // then OnPathClick. Empty segments and indexes outside the list do
+    // nothing.
+    void ClickSegment(Integer Index);
+    String AccessibleName() const override { return Caption(); }
+    Integer AccessiblePartCount() const override;
+    bool GetAccessiblePart(Integer Index, TAccessiblePart &Part) const override;
+    Integer AccessibleFocusPart() const override;
+    bool AccessiblePress(Integer Index) override;
+
 protected:
     void DoDrawText(TRect &Rect, Cardinal Flags) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -90,6 +108,13 @@ protected:
     void CMFontChanged() override;
     void CMBiDiModeChanged(Integer WParam) override;
     void CMMouseLeave() override;
+    void KeyDown(Word &Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    bool GetFocusRect(TRect &Rect) override;
+    // Raises OnPathClick for the hovered segment (the mouse's press and the
+    // keyboard's click both end here).
+    void PathClick();
 
 private:
     struct Segment
@@ -103,6 +128,10 @@ private:
     // delimiter gap after each delimited part (the extent alignment uses).
     Int64 pathWidth();
     DelimiterMode delimiterMode(bool rightToLeft, QChar &glyph) const;
+    // The segments with text (what is drawn and can be reached), in order.
+    std::vector<Integer> shownSegments() const;
+    // Makes segment Index the hovered one and announces it as focused.
+    void focusSegment(Integer Index);
     void drawDelimiter(const TRect &segment, DelimiterMode mode, QChar glyph, Integer delimiterWidth,
                        bool rightToLeft);
 

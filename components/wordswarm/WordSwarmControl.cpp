@@ -126,8 +126,10 @@ void TCustomWordSwarm::PaddingChanged(TObject *)
     UpdateLayout(true);
 }
 
-void TCustomWordSwarm::LookChanged(TObject *, Integer Reason)
+void TCustomWordSwarm::LookChanged(TObject *Sender, Integer Reason)
 {
+    if (auto *item = dynamic_cast<TWordSwarmItem *>(Sender))
+        AccessibleItemSelected(item);
     switch (Reason) {
     case 1:
         RefreshItemColors(nullptr);

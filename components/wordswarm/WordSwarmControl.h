@@ -8,6 +8,8 @@
 //   WordSwarmLayout.cpp       the layout pass and the filter
 //   WordSwarmPaint.cpp        painting
 //   WordSwarmInteraction.cpp  hover, click, hints, selection, pages
+//   WordSwarmKeyboard.cpp     keys, when TabStop is on
+//   WordSwarmAccessibility.cpp  the tags as accessible parts
 //
 // The change cycle: every setter compares, stores and then does the least
 // work its property needs: nothing, a repaint, a layout pass
@@ -23,6 +25,7 @@
 #include "components/wordswarm/WordSwarmItems.h"
 #include "components/wordswarm/WordSwarmSettings.h"
 #include "components/wordswarm/WordSwarmTypes.h"
+#include "framework/controls/Accessibility.h"
 #include "framework/controls/Control.h"
 #include "framework/controls/GraphicControl.h"
 #include "framework/core/Streams.h"
@@ -41,7 +44,7 @@ using TTagTextOutProc = void (TCustomWordSwarm::*)(TCanvas *Canvas, const String
 inline const String DefaultEmptyDesignText =
     QStringLiteral("Double-click or use the context menu \"Edit items\" option");
 
-class TCustomWordSwarm : public TGraphicControl
+class TCustomWordSwarm : public TGraphicControl, public TAccessibleParts
 {
 public:
     explicit TCustomWordSwarm(TComponent *AOwner);
@@ -186,6 +189,21 @@ public:
     // True when any of the three frames draws a line or a fill.
     bool FramesInUse() const;
 
+    // ---------------------------------------------------------------- keyboard and accessibility
+    // The visible items of the current page in collection order: the
+    // accessible parts in their numbering.
+    std::vector<TWordSwarmItem *> PageItems() const;
+    // What a click on Item does: Item becomes the hover item (as under the
+    // pointer), then the click (OnTagClick, OnClick).
+    void ClickItem(TWordSwarmItem *Item);
+    TAccessibleRole AccessibleRole() const override { return arList; }
+    String AccessibleName() const override;
+    String AccessibleDescription() const override;
+    Integer AccessiblePartCount() const override;
+    bool GetAccessiblePart(Integer Index, TAccessiblePart &Part) const override;
+    Integer AccessibleFocusPart() const override;
+    bool AccessiblePress(Integer Index) override;
+
     // ---------------------------------------------------------------- layout results
     Integer PageCount() const { return pageCount_; }
     Integer FirstIndex() const { return firstIndex_; }
@@ -264,6 +282,27 @@ protected:
     Integer CMHintShow(THintInfo &Info) override;
     void CMFontChanged() override;
     void CMBiDiModeChanged(Integer WParam) override;
+    void KeyDown(Word &Key, TShiftState Shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    bool GetFocusRect(TRect &Rect) override;
+
+    // ---- keyboard (WordSwarmKeyboard.cpp)
+    // Makes Item the current tag of the keyboard (the hover item) and
+    // announces it as the focused part.
+    void FocusItem(TWordSwarmItem *Item);
+    // The tag a key moves to from the current one, or null.
+    TWordSwarmItem *KeyTarget(Word Key);
+
+    // ---- announcements (WordSwarmAccessibility.cpp)
+    // A layout pass or a page change replaced the tags shown.
+    void AccessibleLayoutChanged();
+    // SelectedItem changed.
+    void AccessibleSelectionChanged();
+    // Item's Selected flag changed.
+    void AccessibleItemSelected(TWordSwarmItem *Item);
+    // Number of Item among the accessible parts, or -1.
+    Integer AccessiblePartOf(const TWordSwarmItem *Item) const;
 
     // ---- virtual operations the class adds
     // The rectangle available for items: the client rectangle less Padding
@@ -350,6 +389,8 @@ protected:
     TWordSwarmItem *selectedItem_ = nullptr;
     TCursor savedCursor_ = crDefault;
     TCustomWordSwarmStyler *styler_ = nullptr;
+    // The page description last announced.
+    String accessibleDescription_;
 
 private:
     // ---- layout pass (WordSwarmLayout.cpp): one pass's working state and

@@ -113,6 +113,12 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 {
     if (Item == selectedItem_)
         return;
+    // Told once the new item is stored, whichever way this returns.
+    struct Announce
+    {
+        TCustomWordSwarm *Control;
+        ~Announce() { Control->AccessibleSelectionChanged(); }
+    } announce{this};
     // Inside an update bracket the end of the bracket repaints.
     if (Items() && Items()->UpdateCount() > 0) {
         selectedItem_ = Item;
@@ -274,6 +280,7 @@ void TCustomWordSwarm::SetPageIndex(Integer Value)
     } else
         RecountPage();
     Invalidate();
+    AccessibleLayoutChanged();
     if (onShow_)
         onShow_(this);
 }

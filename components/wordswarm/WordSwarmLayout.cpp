@@ -1084,6 +1084,7 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
         c.state_.Include(wssMetricsStale);
         return result;
     }
+    c.AccessibleLayoutChanged();
     if (pageCountChanged && c.onPageCountChanged_)
         c.onPageCountChanged_(&c);
     if (c.onShow_)

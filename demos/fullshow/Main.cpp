@@ -388,6 +388,9 @@ void TfrmMain::WordSwarmHoverChange(TObject *, TWordSwarmItem *Item)
 
 void TfrmMain::WordSwarmShow(TObject *)
 {
+    // Pages turned from the keyboard show in the page tabs too.
+    if (WordSwarm->PageIndex() < tsPages->Tabs()->Count() && tsPages->TabIndex() != WordSwarm->PageIndex())
+        tsPages->SetTabIndex(WordSwarm->PageIndex());
     TStatusPanels *p = StatusBar->Panels();
     p->Items(0)->SetText(Format(QStringLiteral("Page: %d/%d, Row count: %d/%d"),
                                 {WordSwarm->PageIndex() + 1, WordSwarm->PageCount(),

@@ -3,6 +3,7 @@
 #include "framework/controls/Application.h"
 #include "framework/controls/ControlWidget.h"
 #include "framework/controls/ControlsRegistry.h"
+#include "framework/controls/FocusChain.h"
 #include "framework/controls/Screen.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,19 +29,20 @@ protected:
 
     // Tab and Shift+Tab (and the toolkit moving the focus away from a
     // control being disabled) follow the controls' TabOrder and TabStop,
-    // not the order in which their widgets were made.
+    // not the order in which their widgets were made; graphic controls that
+    // take the focus come in their parent's turn (FocusChain.h).
     bool focusNextPrevChild(bool next) override
     {
         auto *form = dynamic_cast<TForm *>(Control);
         if (!form)
             return TControlWidget::focusNextPrevChild(next);
-        TWinControl *current = nullptr;
+        TControl *current = nullptr;
         for (QWidget *w = QApplication::focusWidget(); w && !current; w = w->parentWidget())
-            current = dynamic_cast<TWinControl *>(TControl::ControlOf(w));
+            current = TControl::ControlOf(w);
         if (current == form || (current && current->ParentForm() != form))
             current = nullptr;
         bool moved = false;
-        TControl::Guarded([&] { moved = form->SelectNext(current, next, true); });
+        TControl::Guarded([&] { moved = SelectNextFocusStop(form, current, next); });
         return moved;
     }
 };

@@ -59,6 +59,8 @@ TEST(KeyShelfRegistration, PublishesExactlyTheIndexProperties)
          "AutoCheckLabels", "CustomLabels", "LabelFont", "LabelFrame", "LabelsPosition", "PageNumberStyle",
          "SelectedLabel", "SelLabelColor", "SelLabelFrame", "SelLabelStyle", "ShowPageNumbers",
          "OnFilterLabel",
+         // ... the keyboard's opt-in, shared with the tag cloud ...
+         "TabStop",
          // ... and what every component and control of the framework
          // publishes.
          "Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint"});

@@ -1,0 +1,137 @@
+// The index's own keys and accessible parts. Over the base control's keys
+// (the tags) come the labels: Ctrl+Left / Ctrl+Up choose the label before
+// the chosen one, Ctrl+Right / Ctrl+Down the one after it (the band is laid
+// out left to right and top to bottom whatever the BiDi mode), skipping
+// separators and greyed labels, as a click on that label would; the
+// keyboard then stands on the first tag of what the label shows.
+//
+// Accessible parts, after the tags of the page: every label (a page tab,
+// selected when chosen, unavailable when greyed; separators are
+// separators, with no press), then the page numbers shown (tabs or
+// buttons, the current page selected; a press turns to that page).
+//
+// Sections: keys - parts - announcements
+#include "components/keyshelf/KeyShelf.h"
+#include "framework/controls/KeyCodes.h"
+
+// ---------------------------------------------------------------- keys
+
+Integer TKeyShelf::NextLabel(Integer Step) const
+{
+    const Integer count = LabelCount();
+    Integer i = SelectedIndex();
+    if (i < 0)
+        i = Step > 0 ? -1 : count;
+    for (i += Step; i >= 0 && i < count; i += Step) {
+        const TKSGuideMetrics *metrics = LabelMetrics(i);
+        if (metrics && !metrics->Separator && metrics->Enabled)
+            return i;
+    }
+    return -1;
+}
+
+void TKeyShelf::KeyDown(Word &Key, TShiftState Shift)
+{
+    if (Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt)) {
+        Integer step = 0;
+        if (Key == VK_LEFT || Key == VK_UP)
+            step = -1;
+        else if (Key == VK_RIGHT || Key == VK_DOWN)
+            step = 1;
+        if (step != 0) {
+            Key = 0;
+            if (const Integer label = NextLabel(step); label >= 0) {
+                SelectLabelIndex(label);
+                FocusItem(KeyTarget(VK_HOME));
+            }
+            return;
+        }
+    }
+    TCustomWordSwarm::KeyDown(Key, Shift);
+}
+
+// ---------------------------------------------------------------- parts
+
+Integer TKeyShelf::AccessiblePartCount() const
+{
+    return TCustomWordSwarm::AccessiblePartCount() + LabelCount() + static_cast<Integer>(PageBoxes().size());
+}
+
+bool TKeyShelf::GetAccessiblePart(Integer Index, TAccessiblePart &Part) const
+{
+    const Integer tags = TCustomWordSwarm::AccessiblePartCount();
+    if (Index < tags)
+        return TCustomWordSwarm::GetAccessiblePart(Index, Part);
+    Part = TAccessiblePart{};
+    const Integer label = Index - tags;
+    if (const TKSGuideMetrics *metrics = LabelMetrics(label)) {
+        Part.Name = LabelCaption(label);
+        Part.Bounds = metrics->FrameRect;
+        if (metrics->Separator) {
+            Part.Role = arSeparator;
+            Part.Pressable = false;
+            return true;
+        }
+        Part.Role = arPageTab;
+        Part.Description = metrics->Prefix;
+        Part.States.Include(asSelectable);
+        if (label == SelectedIndex())
+            Part.States.Include(asSelected);
+        if (label == HotLabel())
+            Part.States.Include(asHotTracked);
+        if (!metrics->Enabled || !Enabled())
+            Part.States.Include(asUnavailable);
+        return true;
+    }
+    const std::vector<TPageBox> boxes = PageBoxes();
+    const Integer page = label - LabelCount();
+    if (page < 0 || page >= static_cast<Integer>(boxes.size()))
+        return false;
+    const TPageBox &box = boxes[static_cast<size_t>(page)];
+    Part.Role = pageNumberStyle_ == pnsTabs ? arPageTab : arPushButton;
+    Part.Name = QString::number(box.Page + 1);
+    Part.Description = QStringLiteral("Page %1 of %2").arg(box.Page + 1).arg(PageCount());
+    Part.Bounds = box.Box;
+    Part.States.Include(asSelectable);
+    if (box.Page == PageIndex())
+        Part.States.Include(asSelected);
+    if (!Enabled())
+        Part.States.Include(asUnavailable);
+    return true;
+}
+
+// What a click does: a label is chosen, a page number turns the page.
+bool TKeyShelf::AccessiblePress(Integer Index)
+{
+    const Integer tags = TCustomWordSwarm::AccessiblePartCount();
+    if (Index < tags)
+        return TCustomWordSwarm::AccessiblePress(Index);
+    if (!Enabled())
+        return false;
+    const Integer label = Index - tags;
+    if (const TKSGuideMetrics *metrics = LabelMetrics(label)) {
+        if (metrics->Separator)
+            return false;
+        SelectLabelIndex(label);
+        return true;
+    }
+    const std::vector<TPageBox> boxes = PageBoxes();
+    const Integer page = label - LabelCount();
+    if (page < 0 || page >= static_cast<Integer>(boxes.size()))
+        return false;
+    SetPageIndex(boxes[static_cast<size_t>(page)].Page);
+    return true;
+}
+
+// ---------------------------------------------------------------- announcements
+
+void TKeyShelf::AccessibleLabelChosen()
+{
+    if (!AccessibilityActive())
+        return;
+    const Integer label = SelectedIndex();
+    if (label < 0)
+        NotifyAccessible(this, aeSelectionWithin);
+    else
+        NotifyAccessible(this, aeSelection, TCustomWordSwarm::AccessiblePartCount() + label);
+}

@@ -1,0 +1,358 @@
+// The tag cloud for screen readers and the keyboard, on the offscreen
+// platform: the accessible tree read through Qt's interfaces (the tags of
+// the current page as list items with their texts and states, the press
+// action), the announcements, and real key events (walking a page, rows,
+// pages, right-to-left, clicks) once TabStop lets the control take the focus.
+#include "PaintTestSupport.h"
+#include "framework/controls/StdControls.h"
+#include "framework/streaming/FormReader.h"
+#include "framework/streaming/FormWriter.h"
+#include "support/AccessibleSupport.h"
+#include <QApplication>
+#include <QStringList>
+
+namespace {
+
+class SwarmAccessTest : public PaintTestBase
+{
+protected:
+    void SetUp() override
+    {
+        PaintTestBase::SetUp();
+        ws->SetOnTagClick([this](TObject *, TWordSwarmItem *i) { events << "tag " + i->Caption(); });
+        ws->SetOnClick([this](TObject *) { events << QStringLiteral("click"); });
+        ws->SetOnHoverChange([this](TObject *, TWordSwarmItem *i) {
+            events << "hover " + (i ? i->Caption() : QStringLiteral("-"));
+        });
+    }
+
+    // n items w00, w01, ... of rising value in one layout pass.
+    void AddWords(int n)
+    {
+        ws->Items()->BeginUpdate();
+        for (int i = 0; i < n; ++i) {
+            TWordSwarmItem *item = ws->Items()->Add();
+            item->SetCaption(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')));
+            item->SetHint(QStringLiteral("hint %1").arg(i));
+            item->SetValue(i + 1);
+        }
+        ws->Items()->EndUpdate();
+    }
+    // The captions of the current page in collection order.
+    std::vector<QString> PageCaptions() const
+    {
+        std::vector<QString> out;
+        for (TWordSwarmItem *item : ws->PageItems())
+            out.push_back(item->Caption());
+        return out;
+    }
+    void TakeFocus()
+    {
+        ws->SetTabStop(true);
+        QApplication::setActiveWindow(form->Widget());
+        ws->SetFocus();
+        ASSERT_TRUE(ws->Focused());
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(ws->Widget(), Qt::Key(key), mods);
+    }
+    QString Current() const { return ws->HoverItem() ? ws->HoverItem()->Caption() : QString(); }
+    QAccessible::State ChildState(int i) { return AccessibleOf(ws)->child(i)->state(); }
+
+    AccessibleSpy spy;
+    QStringList events;
+};
+
+} // namespace
+
+TEST_F(SwarmAccessTest, TreeIsAListOfThePageTagsWithCaptionHintAndValue)
+{
+    ws->SetBounds(20, 20, 200, 90); // several pages
+    AddWords(30);
+    ASSERT_GT(ws->PageCount(), 1);
+    QAccessibleInterface *list = AccessibleOf(ws);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Description), QStringLiteral("Page 1 of %1").arg(ws->PageCount()));
+
+    for (int page = 0; page < ws->PageCount(); ++page) {
+        ws->SetPageIndex(page);
+        const std::vector<QString> captions = PageCaptions();
+        ASSERT_FALSE(captions.empty());
+        EXPECT_EQ(ChildNames(ws), captions) << "page " << page;
+    }
+    ws->SetPageIndex(0);
+    TWordSwarmItem *item = ws->PageItems()[2];
+    QAccessibleInterface *child = list->child(2);
+    EXPECT_EQ(child->role(), QAccessible::ListItem);
+    EXPECT_EQ(child->text(QAccessible::Description), item->Hint());
+    EXPECT_EQ(child->text(QAccessible::Value), QString::number(item->Value()));
+    EXPECT_EQ(child->parent(), list);
+    EXPECT_EQ(list->indexOfChild(child), 2);
+    // Screen positions: the child's rectangle is the tag's, and hit testing
+    // finds it there.
+    const QRect r = child->rect();
+    const QPoint origin = ws->Widget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(r.topLeft() - origin, QPoint(item->ItemRect.Left, item->ItemRect.Top));
+    EXPECT_EQ(list->childAt(r.center().x(), r.center().y()), child);
+    EXPECT_EQ(list->child(list->childCount()), nullptr);
+}
+
+TEST_F(SwarmAccessTest, StatesFollowHoverSelectionAndEnabled)
+{
+    AddWords(5);
+    TWordSwarmItem *w1 = Item(1), *w3 = Item(3);
+    EXPECT_FALSE(ChildState(1).hotTracked);
+    MoveTo(Centre(w1->TextRect));
+    EXPECT_TRUE(ChildState(1).hotTracked);
+    EXPECT_FALSE(ChildState(0).hotTracked);
+    LeaveControl();
+    EXPECT_FALSE(ChildState(1).hotTracked);
+
+    ws->SetSelectedItem(w3);
+    EXPECT_TRUE(ChildState(3).selected);
+    w1->SetSelected(true);
+    EXPECT_TRUE(ChildState(1).selected);
+    EXPECT_FALSE(ChildState(2).selected);
+    EXPECT_TRUE(ChildState(2).selectable);
+    // The announcements name the tags that changed.
+    EXPECT_EQ(AccessibleSpy::Children(QAccessible::Selection), std::vector<int>{3});
+    EXPECT_EQ(AccessibleSpy::Children(QAccessible::SelectionAdd), std::vector<int>{1});
+    w1->SetSelected(false);
+    EXPECT_EQ(AccessibleSpy::Children(QAccessible::SelectionRemove), std::vector<int>{1});
+
+    EXPECT_FALSE(ChildState(0).disabled);
+    ws->SetEnabled(false);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(ChildState(i).disabled) << i;
+}
+
+TEST_F(SwarmAccessTest, PressDoesWhatAClickDoesOnce)
+{
+    AddWords(5);
+    // A real click: the pointer comes over the tag, then press and release.
+    MoveTo(Centre(Item(2)->TextRect));
+    QTest::mouseClick(ws->Widget(), Qt::LeftButton, {},
+                      QPoint(Centre(Item(2)->TextRect).X, Centre(Item(2)->TextRect).Y));
+    const QStringList byMouse = events;
+    EXPECT_EQ(byMouse, QStringList({"hover w02", "tag w02", "click"}));
+    LeaveControl();
+    events.clear();
+
+    PressChild(ws, 2);
+    EXPECT_EQ(events, byMouse);
+    events.clear();
+    PressChild(ws, 2); // the tag is the hover item already
+    EXPECT_EQ(events, QStringList({"tag w02", "click"}));
+
+    // A disabled control does nothing.
+    events.clear();
+    ws->SetEnabled(false);
+    PressChild(ws, 4);
+    EXPECT_TRUE(events.isEmpty()) << events.join(u',').toStdString();
+}
+
+TEST_F(SwarmAccessTest, PageChangesAreAnnounced)
+{
+    ws->SetBounds(20, 20, 200, 90);
+    AddWords(30);
+    ASSERT_GT(ws->PageCount(), 2);
+    AccessibleSpy::Clear();
+    ws->SetPageIndex(1);
+    EXPECT_EQ(AccessibleSpy::Count(QAccessible::ObjectReorder), 1);
+    EXPECT_EQ(AccessibleSpy::Count(QAccessible::DescriptionChanged), 1);
+    EXPECT_EQ(AccessibleOf(ws)->text(QAccessible::Description),
+              QStringLiteral("Page 2 of %1").arg(ws->PageCount()));
+    AccessibleSpy::Clear();
+    ws->SetPageIndex(ws->PageCount()); // ignored: nothing to announce
+    EXPECT_TRUE(AccessibleSpy::Notes().empty());
+}
+
+TEST_F(SwarmAccessTest, TabStopIsOffByDefaultAndTabReachesTheCloudOnceOn)
+{
+    auto *before = new TEdit(form.get());
+    before->SetParent(form.get());
+    before->SetBounds(0, 0, 15, 15);
+    AddWords(5);
+    EXPECT_FALSE(ws->TabStop());
+    QApplication::setActiveWindow(form->Widget());
+    before->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(ws->Focused());
+    EXPECT_TRUE(events.isEmpty());
+
+    ws->SetTabStop(true);
+    before->SetFocus();
+    AccessibleSpy::Clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(ws->Focused());
+    // Reached by the keyboard, the first tag is the current one, announced
+    // as the focused child.
+    EXPECT_EQ(Current(), QStringLiteral("w00"));
+    ASSERT_FALSE(AccessibleSpy::Children(QAccessible::Focus).empty());
+    EXPECT_EQ(AccessibleSpy::Children(QAccessible::Focus).back(), 0);
+    EXPECT_EQ(AccessibleOf(ws)->focusChild(), AccessibleOf(ws)->child(0));
+    EXPECT_TRUE(ChildState(0).focused);
+
+    // Leaving takes the keyboard's tag away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(ws->Focused());
+    EXPECT_EQ(ws->HoverItem(), nullptr);
+}
+
+TEST_F(SwarmAccessTest, ArrowWalkVisitsEveryTagOfThePageOnceInReadingOrder)
+{
+    AddWords(40);
+    ASSERT_EQ(ws->PageCount(), 1);
+    ASSERT_GT(ws->RowCount(), 2);
+    TakeFocus();
+    const std::vector<QString> page = PageCaptions();
+    Key(Qt::Key_Home);
+    std::vector<QString> walk{Current()};
+    for (size_t i = 1; i < page.size() + 3; ++i) {
+        Key(Qt::Key_Right);
+        if (Current() != walk.back())
+            walk.push_back(Current());
+    }
+    EXPECT_EQ(walk, page); // stops at the last tag
+    Key(Qt::Key_Home);
+    EXPECT_EQ(Current(), page.front());
+    Key(Qt::Key_End);
+    EXPECT_EQ(Current(), page.back());
+    std::vector<QString> back{Current()};
+    for (size_t i = 1; i < page.size(); ++i) {
+        Key(Qt::Key_Left);
+        back.push_back(Current());
+    }
+    EXPECT_EQ(back, std::vector<QString>(page.rbegin(), page.rend()));
+}
+
+TEST_F(SwarmAccessTest, UpAndDownGoToTheNearestTagOfTheNeighbouringRow)
+{
+    AddWords(40);
+    TakeFocus();
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    TWordSwarmItem *from = ws->HoverItem();
+    Key(Qt::Key_Down);
+    TWordSwarmItem *below = ws->HoverItem();
+    ASSERT_NE(below, from);
+    EXPECT_GE(below->ItemRect.Top, from->ItemRect.Bottom);
+    // No tag of the next row lies nearer (centre to centre, across).
+    const int mid = from->ItemRect.Left + from->ItemRect.Right;
+    for (TWordSwarmItem *item : ws->PageItems())
+        if (item->ItemRect.Top == below->ItemRect.Top) {
+            EXPECT_GE(std::abs(item->ItemRect.Left + item->ItemRect.Right - mid),
+                      std::abs(below->ItemRect.Left + below->ItemRect.Right - mid))
+                << item->Caption().toStdString();
+        }
+    Key(Qt::Key_Up);
+    EXPECT_EQ(ws->HoverItem(), from);
+    // Above the first row there is nothing: the tag stays.
+    Key(Qt::Key_Up);
+    EXPECT_EQ(ws->HoverItem(), from);
+}
+
+TEST_F(SwarmAccessTest, RightToLeftMirrorsLeftAndRight)
+{
+    ws->SetBiDiMode(bdRightToLeft);
+    ws->SetFixedColWidth(50); // fixed columns are placed from the right
+    AddWords(12);
+    TakeFocus();
+    Key(Qt::Key_Home);
+    TWordSwarmItem *first = ws->HoverItem();
+    Key(Qt::Key_Left);
+    TWordSwarmItem *second = ws->HoverItem();
+    ASSERT_NE(first, second);
+    // Reading goes right to left: Left moves on along the row.
+    EXPECT_LT(second->ItemRect.Left, first->ItemRect.Left);
+    EXPECT_EQ(second->ItemRect.Top, first->ItemRect.Top);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(ws->HoverItem(), first);
+    // A whole walk with Left still visits every tag once.
+    std::vector<QString> walk{Current()};
+    for (size_t i = 1; i < PageCaptions().size(); ++i) {
+        Key(Qt::Key_Left);
+        walk.push_back(Current());
+    }
+    std::vector<QString> sorted = walk;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(walk.size(), PageCaptions().size());
+}
+
+TEST_F(SwarmAccessTest, PageKeysTurnPagesAndEnterAndSpaceClick)
+{
+    ws->SetBounds(20, 20, 200, 90);
+    AddWords(30);
+    const int pages = ws->PageCount();
+    ASSERT_GT(pages, 2);
+    int shows = 0;
+    ws->SetOnShow([&](TObject *) { ++shows; });
+    TakeFocus();
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(ws->PageIndex(), 1);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(Current(), PageCaptions().front());
+    Key(Qt::Key_PageUp);
+    Key(Qt::Key_PageUp); // already on the first page
+    EXPECT_EQ(ws->PageIndex(), 0);
+    EXPECT_EQ(shows, 2);
+    for (int i = 0; i < pages + 2; ++i)
+        Key(Qt::Key_PageDown);
+    EXPECT_EQ(ws->PageIndex(), pages - 1);
+
+    Key(Qt::Key_Home);
+    events.clear();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
+    const QString tag = "tag " + Current();
+    EXPECT_EQ(events, QStringList({tag, "click", tag, "click"}));
+}
+
+TEST_F(SwarmAccessTest, FocusedTagIsMarked)
+{
+    AddWords(5);
+    ws->SetTabStop(true);
+    auto *before = new TEdit(form.get());
+    before->SetParent(form.get());
+    before->SetBounds(0, 0, 15, 15);
+    QApplication::setActiveWindow(form->Widget());
+    before->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the keyboard brings the focus
+    ASSERT_TRUE(ws->Focused());
+    TWordSwarmItem *item = ws->HoverItem();
+    ASSERT_NE(item, nullptr);
+    const TRect frame = item->HoverFrameRect;
+    const QImage focused = Render();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_FALSE(ws->Focused());
+    MoveTo(Centre(item->TextRect)); // the same look under the pointer, without the focus
+    ASSERT_EQ(ws->HoverItem(), item);
+    const QImage plain = Render();
+    // The mark runs along the edge of the tag's hover frame.
+    int marked = 0;
+    for (int x = frame.Left; x < frame.Right; ++x)
+        if (At(focused, x, frame.Top) != At(plain, x, frame.Top))
+            ++marked;
+    EXPECT_GT(marked, (frame.Right - frame.Left) / 2);
+}
+
+TEST(SwarmTabStopForm, WrittenOnlyWhenOnAndReadBack)
+{
+    RegisterWordSwarmClasses();
+    TForm form(nullptr);
+    auto *ws = new TWordSwarm(&form);
+    ws->SetName(QStringLiteral("Cloud"));
+    EXPECT_FALSE(WriteComponent(ws).contains(QStringLiteral("TabStop")));
+    ws->SetTabStop(true);
+    const String text = WriteComponent(ws);
+    EXPECT_TRUE(text.contains(QStringLiteral("TabStop = True"))) << text.toStdString();
+    TForm other(nullptr);
+    auto *copy =
+        dynamic_cast<TWordSwarm *>(ReadComponent(text, &other, nullptr, QStringLiteral("cloud.dfm")));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->TabStop());
+}
