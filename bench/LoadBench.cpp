@@ -6,13 +6,16 @@
 //   BM_LoadAllCitiesAndLayout  the same on a placed control: load and first layout
 //   BM_WordFrequency           the fullshow demo's word-frequency parse of a
 //                              10,000,000-byte generated text (letter runs,
-//                              lower case, stop list, AddOrIncrement in one
-//                              update bracket), on a control not on a form
+//                              lower case, stop list, the words counted
+//                              in a TWordSwarmTally inside one update
+//                              bracket), on a control not on a form
 #include "BenchSupport.h"
+#include "framework/core/CaseMapping.h"
 #include "framework/core/StringList.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/TextLookup.h"
 #include <QFile>
+#include <algorithm>
 
 using namespace wsbench;
 
@@ -98,24 +101,34 @@ void BM_WordFrequency(benchmark::State &state)
         exceptWords.SetText(AnsiLowerCase(exceptWords.Text()));
         const TTextLookup stopWords(exceptWords);
         items->Clear();
+        TWordSwarmTally tally(items);
+        String lower, word;
+        const QChar *chars = text.constData();
         const qsizetype n = text.size();
         qsizetype i = 0;
         while (i < n) {
-            while (i < n && !IsCharAlpha(text[i]))
+            while (i < n && !IsCharAlpha(chars[i]))
                 ++i;
             if (i >= n)
                 break;
             qsizetype j = i + 1;
-            while (j < n && IsCharAlpha(text[j]))
+            while (j < n && IsCharAlpha(chars[j]))
                 ++j;
-            const String word = text.mid(i, j - i);
-            const String lower = AnsiLowerCase(word);
+            const QStringView run(chars + i, j - i);
+            AnsiLowerCaseTo(run, lower);
             if (stopWords.IndexOf(lower) < 0) {
-                items->AddOrIncrement(lowerCaseTags ? lower : word, true, 1);
+                if (lowerCaseTags)
+                    tally.Add(lower);
+                else {
+                    word.resize(run.size());
+                    std::copy(run.begin(), run.end(), word.begin());
+                    tally.Add(word);
+                }
                 ++words;
             }
             i = j + 1;
         }
+        tally.Flush();
         items->EndUpdate();
     }
     state.counters["words"] = double(words);

@@ -9,8 +9,9 @@
 //   BM_RtfLoadRichEdit    TRichEdit::LoadFromFile of that file: reading and the
 //                         formatted text document the box shows
 //   BM_RtfKeywords        the demo's parse of that document's text: letter
-//                         runs, stop words, AddOrIncrement on the keyword
-//                         index's items in one update bracket (CountKeywords)
+//                         runs, stop words, the keywords counted for the
+//                         keyword index's items in one update bracket
+//                         (CountKeywords, through a TWordSwarmTally)
 //   BM_RtfKeywordsScanHashed  the same scan counting into a QHash: the floor
 //                         of one hashed look-up per keyword
 //   BM_RtfKeywordsWindow  the demo's own ParseDocument in its window, the two

@@ -46,8 +46,9 @@ COMPARISONS = [
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
-def load_ours(paths):
-    """Returns {base name: [(kind, ms)]}, kind 'median' for aggregates, 'run' for runs."""
+def load_ours(paths, field="real_time"):
+    """Returns {base name: [(kind, ms)]}, kind 'median' for aggregates, 'run' for runs.
+    field: real_time (wall clock) or cpu_time."""
     found = {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
@@ -64,9 +65,9 @@ def load_ours(paths):
                 kind = "median"
                 if not b.get("run_name"):
                     name = name[: -len("_median")] if name.endswith("_median") else name
-            if "real_time" not in b:
+            if field not in b:
                 continue
-            ms = b["real_time"] * UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
+            ms = b[field] * UNIT_MS.get(b.get("time_unit", "ns"), 1e-6)
             found.setdefault(name, []).append((kind, ms))
     return found
 
@@ -113,13 +114,21 @@ def fmt_ms(ms):
     return "%.3g" % ms
 
 
-def build_rows(ours, peers):
+def build_rows(ours, peers, cpu=False):
     rows = []
     for c in COMPARISONS:
         for n in c["sizes"]:
             rec = peer_record(peers, c["peer"], c["case"], n)
             mine = our_ms(ours, c["ours"].format(n=n))
             theirs = rec.get("median_ms") if rec else None
+            wall_peer = False
+            if cpu and rec:
+                # Peers that cannot tell their CPU time (Chromium's renderer
+                # runs in processes of its own) keep the wall clock.
+                if "cpu_median_ms" in rec:
+                    theirs = rec["cpu_median_ms"]
+                else:
+                    wall_peer = theirs is not None
             shown_n = n if n is not None else (rec.get("n") if rec else None)
             ratio = theirs / mine if (mine and theirs) else None
             target = c["target"].get(n)
@@ -132,6 +141,8 @@ def build_rows(ours, peers):
                 note = "collation %s" % rec["locale"]
             elif rec and "mb_per_s" in rec:
                 note = "peer %.1f MB/s" % rec["mb_per_s"]
+            if wall_peer:
+                note = (note + "; " if note else "") + "peer wall clock"
             met = None if target is None or ratio is None else ratio >= target
             rows.append({"label": c["label"], "n": shown_n, "ours": mine, "peer": theirs, "ratio": ratio,
                          "target": target, "met": met, "note": note, "needs": target is not None})
@@ -165,8 +176,12 @@ def main():
     ap.add_argument("--peers", required=True, help="results of run_peers.sh (JSON lines)")
     ap.add_argument("--markdown", action="store_true")
     ap.add_argument("--check", action="store_true")
+    ap.add_argument("--cpu", action="store_true",
+                    help="compare CPU times (ours cpu_time, the peers' cpu_median_ms where they have it) "
+                         "instead of wall-clock times: fairer on a shared, busy machine")
     args = ap.parse_args()
-    rows = build_rows(load_ours(args.ours), load_peers(args.peers))
+    field = "cpu_time" if args.cpu else "real_time"
+    rows = build_rows(load_ours(args.ours, field), load_peers(args.peers), args.cpu)
     print_rows(rows, args.markdown)
     if args.check:
         bad = [r for r in rows if r["needs"] and r["met"] is not True]

@@ -42,17 +42,21 @@ def main():
         data = f.read()
     text = data.decode("utf-8")
 
-    samples = []
+    samples, cpu = [], []
     for _ in range(args.runs):
+        c0 = time.process_time()
         t0 = time.perf_counter()
         counts = count_words(text)
         t1 = time.perf_counter()
+        c1 = time.process_time()
         samples.append((t1 - t0) * 1000.0)
+        cpu.append((c1 - c0) * 1000.0)
     med = statistics.median(samples)
     rec = {"peer": "python_counter", "case": args.case, "n": len(data),
            "distinct_words": len(counts), "total_words": sum(counts.values()),
            "python": sys.version.split()[0], "median_ms": med, "min_ms": min(samples),
            "reps": len(samples), "mb_per_s": len(data) / 1e6 / (med / 1000.0),
+           "cpu_median_ms": statistics.median(cpu),
            "samples_ms": [round(x, 3) for x in samples]}
     with open(args.out, "a", encoding="utf-8") as out:
         out.write(json.dumps(rec) + "\n")

@@ -63,18 +63,21 @@ def main():
     args = ap.parse_args()
     used = pick_locale(args.locale)
 
-    samples, kept = [], 0
+    samples, cpu, kept = [], [], 0
     rows = sum(1 for _ in open(args.file, encoding="utf-8-sig", newline=""))
     for _ in range(args.runs):
+        c0 = time.process_time()
         t0 = time.perf_counter()
         records = load(args.file)
         t1 = time.perf_counter()
+        c1 = time.process_time()
         samples.append((t1 - t0) * 1000.0)
+        cpu.append((c1 - c0) * 1000.0)
         kept = len(records)
     rec = {"peer": "python_csv", "case": "load", "n": rows, "kept": kept, "locale": used,
            "file": os.path.basename(args.file), "python": sys.version.split()[0],
            "median_ms": statistics.median(samples), "min_ms": min(samples), "reps": len(samples),
-           "samples_ms": [round(x, 3) for x in samples]}
+           "cpu_median_ms": statistics.median(cpu), "samples_ms": [round(x, 3) for x in samples]}
     with open(args.out, "a", encoding="utf-8") as out:
         out.write(json.dumps(rec) + "\n")
     print("python_csv load   N=%-7d median %10.3f ms  (min %.3f, %d reps, kept %d, collation %s)"

@@ -7,6 +7,7 @@
 #include "components/wordswarm/WordSwarmScaling.h"
 #include "components/wordswarm/WordSwarmSettings.h"
 #include "components/wordswarm/WordSwarmStyler.h"
+#include "components/wordswarm/WordSwarmTally.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 
 // Registers the tag cloud classes with the published-property registry (form

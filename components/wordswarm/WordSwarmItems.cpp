@@ -8,6 +8,7 @@
 #include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
 #include <algorithm>
+#include <typeinfo>
 
 // ---------------------------------------------------------------- TWordSwarmItem
 
@@ -58,9 +59,16 @@ void TWordSwarmItem::StoreCaption(const String &Value)
 }
 
 // A checked cast: an item may also live in a plain collection without a control.
+// The control's own collection class is checked by one type comparison first:
+// every SetValue of a word count asks for it.
 TWordSwarmItems *TWordSwarmItem::Items() const
 {
-    return dynamic_cast<TWordSwarmItems *>(Collection());
+    TCollection *collection = Collection();
+    if (!collection)
+        return nullptr;
+    if (typeid(*collection) == typeid(TWordSwarmItems))
+        return static_cast<TWordSwarmItems *>(collection);
+    return dynamic_cast<TWordSwarmItems *>(collection);
 }
 
 TCustomWordSwarm *TWordSwarmItem::Control() const

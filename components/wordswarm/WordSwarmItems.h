@@ -52,12 +52,37 @@ public:
 
     // ---- public fields
     Integer Data = 0;
-    bool NeedsMeasure = true;
-    // Look computed from Value (value scaling).
-    Integer FontSize = 0;
+    // Colours computed from Value (value scaling).
     TColor Color = 0;
     TColor BackColor = clNone;
     TColor FrameColor = clDefault;
+
+private:
+    Integer tag_ = 0;
+    bool selected_ = false;
+    // How the collection's caption index keys the caption (below).
+    enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
+    TKeyKind keyKind_ = kkNone;
+
+    // What a layout pass reads and writes of an item, from value_ to Row, lies
+    // in one run of three cache lines: a pass over many items, which are
+    // separate blocks in no particular address order, then waits for three
+    // lines an item instead of five. value_ and Page, which the pass's first
+    // walk reads and writes, come first; value_ starts 48 bytes into the
+    // block, on a 16-byte boundary as the block itself, so that the two never
+    // straddle two lines.
+    Int64 value_ = 0;
+
+public:
+    Integer Page = -1;
+
+private:
+    bool visible_ = true;
+
+public:
+    bool NeedsMeasure = true;
+    // Font size computed from Value (value scaling).
+    Integer FontSize = 0;
     // Layout results, written by the layout pass.
     Integer TextWidth = 0;
     Integer TextHeight = 0;
@@ -69,13 +94,13 @@ public:
     TRect HoverTextRect;
     TRect FrameRect;
     TRect HoverFrameRect;
-    Integer Page = -1;
     Integer Row = -1;
 
 private:
     friend class TWordSwarmItems;
     friend class TWordSwarmCaptionIndex;
     friend class TCustomWordSwarm;
+    friend class TWordSwarmTally;
     // Whole-collection change notice.
     void NotifyAll() { Changed(true); }
     // Marks the control's order dirty when this change of Value or Caption
@@ -84,22 +109,15 @@ private:
     // Stores a caption and tells the collection's caption index.
     void StoreCaption(const String &Value);
 
-    String caption_;
-    String hint_;
-    Int64 value_ = 0;
-    Integer tag_ = 0;
-    bool visible_ = true;
-    bool selected_ = false;
-
-    // The collection's caption index (WordSwarmCaptionIndex.h): how the
-    // caption is keyed, the hash of its rank key (where its entry is looked
-    // for) or its place in the list of captions without a rank key; and the
-    // item's last known index.
-    enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
-    TKeyKind keyKind_ = kkNone;
+    // The collection's caption index (WordSwarmCaptionIndex.h): the hash of
+    // the caption's rank key (where its entry is looked for) or its place in
+    // the list of captions without a rank key; and the item's last known
+    // index.
     Integer slowSlot_ = -1;
     Integer indexHint_ = -1;
     uint64_t keyHash_ = 0;
+    String caption_;
+    String hint_;
 };
 
 class TWordSwarmItems : public TCollection
@@ -150,6 +168,7 @@ protected:
 private:
     friend class TWordSwarmItem;
     friend class TCustomWordSwarm;
+    friend class TWordSwarmTally;
     // The collection is in caption order and lookups may bisect.
     bool CanBisect() const;
     // The search Find describes, with locale comparisons.

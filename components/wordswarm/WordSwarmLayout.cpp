@@ -111,16 +111,30 @@ inline Integer Far(Int64 v, Integer limit = FarExtent)
 // Items are separate heap blocks in no particular address order (sorting
 // moves only their references), so a walk over many items waits on memory
 // for each one. Asking for the item a few places ahead keeps several loads
-// in flight.
+// in flight. What a pass reads and writes of an item lies in three cache
+// lines from its Value to its Row (WordSwarmItems.h), Page 8 bytes in; the
+// first walk touches only the line of Value and Page.
 constexpr Integer PrefetchAhead = 16;
+
+inline const char *LayoutBlock(const void *item)
+{
+    return reinterpret_cast<const char *>(&static_cast<const TWordSwarmItem *>(item)->Page) - 8;
+}
 
 inline void Prefetch(const std::vector<void *> &list, size_t k)
 {
     if (k < list.size()) {
-        const char *p = static_cast<const char *>(list[k]);
-        for (size_t line = 0; line < sizeof(TWordSwarmItem); line += 64)
-            __builtin_prefetch(p + line, 1);
+        const char *p = LayoutBlock(list[k]);
+        __builtin_prefetch(p, 1);
+        __builtin_prefetch(p + 64, 1);
+        __builtin_prefetch(p + 128, 1);
     }
+}
+
+inline void PrefetchValue(const std::vector<void *> &list, size_t k)
+{
+    if (k < list.size())
+        __builtin_prefetch(LayoutBlock(list[k]), 1);
 }
 
 void Shift(TWordSwarmItem &it, Integer dx, Integer dy)
@@ -263,7 +277,7 @@ void TWordSwarmLayoutPass::prepare()
     Int64 lo = std::numeric_limits<Int64>::max();
     Int64 hi = std::numeric_limits<Int64>::min();
     for (size_t k = 0; k < list.size(); ++k) {
-        Prefetch(list, k + PrefetchAhead);
+        PrefetchValue(list, k + PrefetchAhead);
         TWordSwarmItem *item = static_cast<TWordSwarmItem *>(list[k]);
         item->Page = startPage;
         const Int64 v = item->Value();

@@ -5,10 +5,12 @@
 // word frequencies of a text
 #include "demos/fullshow/Main.h"
 #include "demos/fullshow/SampleText.h"
+#include "framework/core/CaseMapping.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/TextLookup.h"
 #include "framework/streaming/FormReader.h"
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -496,22 +498,37 @@ void TfrmMain::sbParseClick(TObject *)
     // One hashed look-up a word instead of a scan of the memo's lines.
     const TTextLookup exceptWords(*mExceptWords->Lines());
     items->Clear();
+    // The words are counted in a tally, which hands them to the collection at
+    // the end with the result of one AddOrIncrement a word; each word is
+    // lower-cased into one reused buffer and copied only when it is new.
+    TWordSwarmTally tally(items);
+    const bool lowerCase = cbLowerCase->Checked();
+    String lower, word;
     // A word is a maximal run of letters; everything else separates words.
     const String s = mText->Text();
+    const QChar *text = s.constData();
     const qsizetype n = s.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && !IsCharAlpha(s[i]))
+        while (i < n && !IsCharAlpha(text[i]))
             ++i;
         if (i >= n)
             break;
         qsizetype j = i + 1;
-        while (j < n && IsCharAlpha(s[j]))
+        while (j < n && IsCharAlpha(text[j]))
             ++j;
-        const String word = s.mid(i, j - i);
-        const String lower = AnsiLowerCase(word);
-        if (exceptWords.IndexOf(lower) < 0)
-            items->AddOrIncrement(cbLowerCase->Checked() ? lower : word, true, 1);
+        const QStringView run(text + i, j - i);
+        AnsiLowerCaseTo(run, lower);
+        if (exceptWords.IndexOf(lower) < 0) {
+            if (lowerCase)
+                tally.Add(lower);
+            else {
+                word.resize(run.size());
+                std::copy(run.begin(), run.end(), word.begin());
+                tally.Add(word);
+            }
+        }
         i = j + 1;
     }
+    tally.Flush();
 }

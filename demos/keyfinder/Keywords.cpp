@@ -1,4 +1,7 @@
 #include "demos/keyfinder/Keywords.h"
+#include "framework/core/CaseMapping.h"
+#include "framework/core/TextLookup.h"
+#include <typeinfo>
 
 String KeyfinderStopWords()
 {
@@ -15,20 +18,30 @@ void LoadStopWords(TStringList &List)
 Int64 ScanKeywords(const String &Text, const TStrings &StopWords,
                    const std::function<void(const String &Keyword)> &Keyword)
 {
+    // A plain string list compared without regard to case (AnsiCompareText)
+    // answers by one hashed look-up a word; any other list as it answers.
+    const bool hashed = typeid(StopWords) == typeid(TStringList) &&
+                        !static_cast<const TStringList &>(StopWords).CaseSensitive();
+    TTextLookup lookup;
+    if (hashed)
+        lookup.Assign(StopWords);
+    // Each word is lower-cased into one reused buffer.
+    String word;
     Int64 counted = 0;
+    const QChar *text = Text.constData();
     const qsizetype n = Text.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && !IsKeywordLetter(Text[i]))
+        while (i < n && !IsKeywordLetter(text[i]))
             ++i;
         if (i >= n)
             break;
         qsizetype j = i + 1;
-        while (j < n && IsKeywordLetter(Text[j]))
+        while (j < n && IsKeywordLetter(text[j]))
             ++j;
         if (j - i >= 2) {
-            const String word = AnsiLowerCase(Text.mid(i, j - i));
-            if (StopWords.IndexOf(word) < 0) {
+            AnsiLowerCaseTo(QStringView(text + i, j - i), word);
+            if ((hashed ? lookup.IndexOf(word) : StopWords.IndexOf(word)) < 0) {
                 Keyword(word);
                 ++counted;
             }
@@ -41,8 +54,12 @@ Int64 ScanKeywords(const String &Text, const TStrings &StopWords,
 
 Int64 CountKeywords(const String &Text, const TStrings &StopWords, TWordSwarmItems *Items)
 {
-    return ScanKeywords(Text, StopWords,
-                        [Items](const String &word) { Items->AddOrIncrement(word, true, 1); });
+    // Counted in a tally and handed to the collection at the end, with the
+    // result of one AddOrIncrement a keyword.
+    TWordSwarmTally tally(Items);
+    const Int64 counted = ScanKeywords(Text, StopWords, [&tally](const String &word) { tally.Add(word); });
+    tally.Flush();
+    return counted;
 }
 
 Integer FindKeyword(const TRichEdit *Edit, const String &Keyword, Integer From, Integer Length)

@@ -9,6 +9,7 @@
 // every pair of two characters; when the locale tailors ASCII (contractions
 // such as Danish "aa") the check fails and every comparison goes to the
 // collator.
+#include "framework/core/CaseMapping.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
 #include <QCollator>
@@ -249,6 +250,38 @@ bool AnsiSameText(const String &a, const String &b)
 bool AnsiSameStr(const String &a, const String &b)
 {
     return AnsiCompareStr(a, b) == 0;
+}
+
+void AnsiLowerCaseTo(QStringView s, String &Out)
+{
+    const qsizetype n = s.size();
+    Out.resize(n);
+    QChar *d = Out.data();
+    const char16_t *src = s.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c < 0x80) {
+            d[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+            continue;
+        }
+        // The rest exactly as mapCase: pairs as one code point, a mapping
+        // that would change the length left out.
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1])) {
+            const char32_t full = QChar::surrogateToUcs4(c, src[i + 1]);
+            const char32_t m = QChar::toLower(full);
+            if (m != full && QChar::requiresSurrogates(m)) {
+                d[i] = QChar(QChar::highSurrogate(m));
+                d[i + 1] = QChar(QChar::lowSurrogate(m));
+            } else {
+                d[i] = QChar(c);
+                d[i + 1] = QChar(src[i + 1]);
+            }
+            ++i;
+            continue;
+        }
+        const char32_t m = QChar::toLower(char32_t(c));
+        d[i] = m != c && !QChar::requiresSurrogates(m) ? QChar(char16_t(m)) : QChar(c);
+    }
 }
 
 String AnsiUpperCase(const String &s)

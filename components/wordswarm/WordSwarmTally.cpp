@@ -1,0 +1,219 @@
+// Word counting in a hash table of its own, handed to the item collection
+// at once (see the header for why the result is exactly that of the
+// AddOrIncrement calls it stands for).
+#include "components/wordswarm/WordSwarmTally.h"
+#include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmItems.h"
+#include "framework/core/CollationKey.h"
+#include <algorithm>
+#include <numeric>
+
+// A word's count and, for words of up to 16 characters, its ranks, so that a
+// word met again is counted without reading its caption; for longer words
+// the top byte of the hash sorts out most others before the captions are
+// compared. A slot is taken when its Round is the tally's round: a Flush
+// frees every slot at once by starting the next round. 32 bytes, two a
+// cache line.
+struct TWordSwarmTally::TSlot
+{
+    uint64_t Prefix[2] = {0, 0}; // ranks of the first 16 characters, 0 after the end
+    Int64 Count = 0;
+    uint32_t Word = 0; // index into words_
+    uint16_t Round = 0;
+    uint8_t Length = 0; // up to 255
+    uint8_t Tag = 0;    // top byte of the hash
+};
+
+namespace {
+
+constexpr qsizetype InlineRanks = 16;
+
+// The hash of a word's ranks and its first 16 ranks; false when a character
+// has no rank.
+bool RankKey(const uint8_t *ranks, const String &word, uint64_t &hash, uint64_t (&prefix)[2])
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(word.constData());
+    const qsizetype n = word.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
+    prefix[0] = prefix[1] = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        const unsigned r = c < 128 ? ranks[c] : 0;
+        if (r == 0)
+            return false;
+        h = (h ^ r) * 0x100000001B3ull;
+        if (i < InlineRanks)
+            prefix[i / 8] |= uint64_t(r) << (8 * (7 - i % 8));
+    }
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    hash = h;
+    return true;
+}
+
+} // namespace
+
+TWordSwarmTally::TWordSwarmTally(TWordSwarmItems *Items) : items_(Items), ranks_(AnsiTextRankTable()) {}
+
+TWordSwarmTally::~TWordSwarmTally() = default;
+
+// Counting ahead is exact when every look-up the calls would make gives the
+// same item whether or not the words met before were added yet: a linear
+// search (their items are appended after every item already there, and none
+// of them equals another word), or a binary search in a list that is in
+// caption order (where an inserted word that equals none moves no equal item
+// out of reach). Outside an update bracket each call is a change notice of
+// its own and is made as it comes.
+bool TWordSwarmTally::Countable()
+{
+    if (!ranks_ || items_->UpdateCount() == 0)
+        return false;
+    if (!checked_) {
+        checked_ = true;
+        countable_ = !items_->CanBisect() || items_->index_.IsSorted();
+    }
+    return countable_;
+}
+
+void TWordSwarmTally::Add(const String &Word)
+{
+    uint64_t hash = 0;
+    uint64_t prefix[2];
+    if (!Countable() || !RankKey(ranks_, Word, hash, prefix)) {
+        Flush();
+        items_->AddOrIncrement(Word, true, 1);
+        return;
+    }
+    const qsizetype n = Word.size();
+    const uint8_t length = n < 255 ? uint8_t(n) : uint8_t(255);
+    const uint8_t tag = uint8_t(hash >> 56);
+
+    if (slots_.empty())
+        slots_.resize(1024);
+    const size_t mask = slots_.size() - 1;
+    for (size_t k = size_t(hash) & mask;; k = (k + 1) & mask) {
+        TSlot &slot = slots_[k];
+        if (slot.Round != round_) {
+            slot.Prefix[0] = prefix[0];
+            slot.Prefix[1] = prefix[1];
+            slot.Count = 1;
+            slot.Word = uint32_t(words_.size());
+            slot.Round = round_;
+            slot.Length = length;
+            slot.Tag = tag;
+            words_.push_back({Word, 0, uint32_t(k)});
+            if (words_.size() * 10 > slots_.size() * 7)
+                Grow();
+            return;
+        }
+        // The same ranks throughout is exactly AnsiCompareText's equality
+        // for words that have them; up to 16 characters the slot tells.
+        if (slot.Tag == tag && slot.Length == length && slot.Prefix[0] == prefix[0] &&
+            slot.Prefix[1] == prefix[1] &&
+            (n <= InlineRanks || AnsiSameTextRanks(ranks_, words_[slot.Word].Caption, Word))) {
+            ++slot.Count;
+            return;
+        }
+    }
+}
+
+void TWordSwarmTally::Grow()
+{
+    std::vector<TSlot> old;
+    old.swap(slots_);
+    slots_.resize(old.size() * 2);
+    const size_t mask = slots_.size() - 1;
+    for (const TSlot &s : old) {
+        if (s.Round != round_)
+            continue;
+        uint64_t hash = 0;
+        uint64_t prefix[2];
+        RankKey(ranks_, words_[s.Word].Caption, hash, prefix);
+        size_t k = size_t(hash) & mask;
+        while (slots_[k].Round == round_)
+            k = (k + 1) & mask;
+        slots_[k] = s;
+        words_[s.Word].Slot = uint32_t(k);
+    }
+}
+
+void TWordSwarmTally::Flush()
+{
+    if (words_.empty())
+        return;
+    // What is handed over changes the collection: Countable asks again. (A
+    // collection that was not countable stays so: words handed on one by
+    // one never put a list back in order.)
+    checked_ = false;
+    for (TWord &w : words_)
+        w.Count = slots_[w.Slot].Count;
+    std::vector<TWord> words;
+    words.swap(words_);
+    if (++round_ == 0) {
+        std::fill(slots_.begin(), slots_.end(), TSlot{});
+        round_ = 1;
+    }
+
+    TWordSwarmItems &items = *items_;
+    const bool bisect = items.CanBisect();
+    const Integer before = items.Count();
+    // A few words counted since the last hand-over (a word without a rank
+    // key makes one): each is put at its place as AddOrIncrement puts it,
+    // which is cheaper than placing them with a pass over every item.
+    if (before > 0 && words.size() * 32 < size_t(before)) {
+        for (const TWord &w : words)
+            items.AddOrIncrement(w.Caption, true, w.Count);
+        return;
+    }
+    // The items the calls would find, all looked up before anything is
+    // added (Countable says why that gives the same items).
+    std::vector<TWordSwarmItem *> found(words.size(), nullptr);
+    if (before > 0)
+        for (size_t k = 0; k < words.size(); ++k)
+            found[k] = items.FindItem(words[k].Caption);
+    // New items in the order their words were first met: their IDs are
+    // those the calls would have given.
+    for (size_t k = 0; k < words.size(); ++k) {
+        TWordSwarmItem *item = found[k];
+        if (item) {
+            // Counters wrap rather than overflow, as AddOrIncrement's.
+            item->SetValue(static_cast<Int64>(static_cast<uint64_t>(item->Value()) +
+                                              static_cast<uint64_t>(words[k].Count)));
+            continue;
+        }
+        item = items.Add();
+        if (item->caption_ != words[k].Caption)
+            item->StoreCaption(words[k].Caption);
+        item->SetValue(words[k].Count);
+    }
+    // A binary search inserts each new word at its sorted place: the list
+    // ends in caption order, which is one order only, since no two captions
+    // of it are equal.
+    if (bisect && items.Count() > before)
+        PlaceAdded(before);
+}
+
+void TWordSwarmTally::PlaceAdded(Integer First)
+{
+    std::vector<void *> &list = items_->ItemList().List();
+    const size_t n = list.size();
+    auto at = [&list](uint32_t k) { return static_cast<const TWordSwarmItem *>(list[k]); };
+    TTextRankStrings ranks;
+    std::vector<TTextRankStrings::TRef> refs(n);
+    for (size_t k = 0; k < n; ++k)
+        refs[k] = ranks.Add(at(uint32_t(k))->Caption());
+    auto less = [&](uint32_t a, uint32_t b) {
+        return ranks.Compare(refs[a], at(a)->Caption(), refs[b], at(b)->Caption()) < 0;
+    };
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    const auto first = order.begin() + First;
+    std::stable_sort(first, order.end(), less);
+    std::inplace_merge(order.begin(), first, order.end(), less);
+    std::vector<void *> placed(n);
+    for (size_t k = 0; k < n; ++k)
+        placed[k] = list[order[k]];
+    std::copy(placed.begin(), placed.end(), list.begin());
+    items_->index_.OrderSorted();
+}
