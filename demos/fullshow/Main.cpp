@@ -493,22 +493,7 @@ void TfrmMain::sbParseClick(TObject *)
     // One hashed look-up a word instead of a scan of the memo's lines.
     const TTextLookup exceptWords(*mExceptWords->Lines());
     items->Clear();
-    // A word is a maximal run of letters; everything else separates words.
-    const String s = mText->Text();
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !IsCharAlpha(s[i]))
-            ++i;
-        if (i >= n)
-            break;
-        qsizetype j = i + 1;
-        while (j < n && IsCharAlpha(s[j]))
-            ++j;
-        const String word = s.mid(i, j - i);
-        const String lower = AnsiLowerCase(word);
-        if (exceptWords.IndexOf(lower) < 0)
-            items->AddOrIncrement(cbLowerCase->Checked() ? lower : word, true, 1);
-        i = j + 1;
-    }
+    TWordCountOptions options;
+    options.LowerCase = cbLowerCase->Checked();
+    CountWords(mText->Text(), exceptWords, items, options);
 }

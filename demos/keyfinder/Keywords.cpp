@@ -2,7 +2,7 @@
 
 String KeyfinderStopWords()
 {
-    return QStringLiteral("a,an,and,are,as,be,can,for,from,has,in,into,of,or,that,the,to,what,where,which");
+    return DefaultStopWords();
 }
 
 void LoadStopWords(TStringList &List)
@@ -16,26 +16,15 @@ Int64 ScanKeywords(const String &Text, const TStrings &StopWords,
                    const std::function<void(const String &Keyword)> &Keyword)
 {
     Int64 counted = 0;
-    const qsizetype n = Text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !IsKeywordLetter(Text[i]))
-            ++i;
-        if (i >= n)
-            break;
-        qsizetype j = i + 1;
-        while (j < n && IsKeywordLetter(Text[j]))
-            ++j;
-        if (j - i >= 2) {
-            const String word = AnsiLowerCase(Text.mid(i, j - i));
-            if (StopWords.IndexOf(word) < 0) {
-                Keyword(word);
-                ++counted;
-            }
+    ScanWords(Text, [&](qsizetype start, qsizetype length) {
+        if (length < 2)
+            return;
+        const String word = AnsiLowerCase(Text.mid(start, length));
+        if (StopWords.IndexOf(word) < 0) {
+            Keyword(word);
+            ++counted;
         }
-        // The character at j is no letter: the next word starts after it.
-        i = j + 1;
-    }
+    });
     return counted;
 }
 

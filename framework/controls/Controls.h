@@ -4,6 +4,7 @@
 // messages and platform questions.
 #include "framework/controls/Application.h"
 #include "framework/controls/Control.h"
+#include "framework/controls/ControlPicture.h"
 #include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Dialogs.h"
 #include "framework/controls/FileWatcher.h"
