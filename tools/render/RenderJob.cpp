@@ -12,6 +12,7 @@
 #include "framework/streaming/FormReader.h"
 #include "framework/text/RtfReader.h"
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -115,13 +116,16 @@ void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
         lo->SetMaxItemsCount(*O.MaxItems);
 
     // The picture is the control: placed at the host's corner, as wide as
-    // asked, as high as asked or as its tags need.
+    // asked, as high as asked, as the form says, or as its tags need.
     Cloud->SetAlign(alNone);
     const Integer width = O.Width.value_or(O.FormFile.isEmpty() ? 800 : std::max(1, Cloud->Width()));
     const Integer height = O.Height.value_or(std::max(1, Cloud->Height()));
     Host->SetClientWidth(width);
     Host->SetClientHeight(height);
-    Cloud->SetAutoSize(!O.Height.has_value());
+    if (O.Height)
+        Cloud->SetAutoSize(false);
+    else if (O.FormFile.isEmpty())
+        Cloud->SetAutoSize(true);
     Cloud->SetBounds(0, 0, width, height);
 }
 
@@ -165,8 +169,35 @@ void loadItems(TCustomWordSwarm *Cloud, const TRenderOptions &O)
         explicit Bracket(TWordSwarmItems *i) : items(i) { items->BeginUpdate(); }
         ~Bracket() { items->EndUpdate(); }
     } bracket(Cloud->Items());
-    bracket.items->Clear();
-    CountWords(text, lookup, bracket.items, options);
+    TWordSwarmItems *items = bracket.items;
+    items->Clear();
+    CountWords(text, lookup, items, options);
+
+    // The threshold and the count limit as for CSV rows: values above the
+    // threshold, the largest values when there are too many.
+    const Int64 threshold = O.Threshold.value_or(0);
+    const Integer limit = O.MaxItems.value_or(0);
+    std::vector<std::pair<Int64, Integer>> kept; // value, index
+    for (Integer i = 0; i < items->Count(); ++i)
+        if (items->Items(i)->Value() > threshold)
+            kept.emplace_back(items->Items(i)->Value(), i);
+    if (limit > 0 && Integer(kept.size()) > limit) {
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
+        kept.resize(size_t(limit));
+        std::sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    }
+    if (Integer(kept.size()) == items->Count())
+        return;
+    // Rebuilt rather than thinned: deleting item by item costs a move of
+    // the rest each time.
+    std::vector<std::pair<String, Int64>> words;
+    words.reserve(kept.size());
+    for (const auto &[value, index] : kept)
+        words.emplace_back(items->Items(index)->Caption(), value);
+    items->Clear();
+    for (const auto &[caption, value] : words)
+        items->AddOrUpdate(caption, String(), value, 0, 0);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -216,6 +247,12 @@ void RunRender(const TRenderOptions &O, const std::function<void(const String &)
     // Every picture is made before the first file is written, so a failure
     // leaves no part of a set behind.
     const Integer width = std::max(1, cloud->Width()), height = std::max(1, cloud->Height());
+    if (height > MaxExportSide)
+        throw EInvalidArgument(
+            QStringLiteral("the tags need a picture %1 pixels high, more than %2: give --height "
+                           "to make pages, --max-items or a larger --width")
+                .arg(height)
+                .arg(MaxExportSide));
     std::vector<std::pair<String, QByteArray>> files;
     if (O.Format == efPdf) {
         TExportCanvas document(efPdf, width, height);

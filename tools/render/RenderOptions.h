@@ -3,6 +3,7 @@
 // and where the picture goes.
 #include "framework/core/Types.h"
 #include "framework/graphics/ExportCanvas.h"
+#include <QStringList>
 #include <optional>
 
 enum class TRenderInput { Auto, Csv, Text };

@@ -3,6 +3,7 @@
 #include "framework/controls/Application.h"
 #include "framework/core/Exceptions.h"
 #include "tools/render/RenderJob.h"
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 

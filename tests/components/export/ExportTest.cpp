@@ -5,6 +5,8 @@
 // screen at a device pixel ratio of 2 is checked by the same tests run with
 // QT_SCALE_FACTOR=2 (see CMakeLists.txt).
 #include "PaintTestSupport.h"
+#include "components/keyshelf/KeyShelf.h"
+#include "components/wayline/WaylineLabel.h"
 #include "framework/controls/ControlPicture.h"
 #include "framework/graphics/ExportCanvas.h"
 #include <QRegularExpression>
@@ -118,20 +120,33 @@ TEST_F(ExportTest, ScreenDrawsFramesTextAndGlowAtItsDevicePixelRatio)
 {
     MakeCloud();
     const int s = int(std::lround(form->Widget()->devicePixelRatioF()));
-    ws->SetGlowSize(6);
-    ws->SetColor(clWhite);
-    ws->Items()->Items(0)->Color = clBlack;
-    QImage image = form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(image.width(), form->Width() * s);
-    image = image.copy(ws->Left() * s, ws->Top() * s, ws->Width() * s, ws->Height() * s);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        ASSERT_EQ(s, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    const auto shot = [&] {
+        const QImage image = form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image.width(), form->Width() * s);
+        return image.copy(ws->Left() * s, ws->Top() * s, ws->Width() * s, ws->Height() * s);
+    };
+    const QImage plain = shot();
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        ExpectFrameEdges(image, Item(i)->FrameRect, s);
+        ExpectFrameEdges(plain, Item(i)->FrameRect, s);
     }
-    if (s > 1)
-        EXPECT_GT(MixedBlocks(image, Item(2)->ItemRect, s), 20) << "text and glow at device pixels";
-    // The export at the same scale is the same picture.
-    EXPECT_EQ(MaxDifference(image, ExportPng(s)), 0);
+    if (s > 1) {
+        EXPECT_GT(MixedBlocks(plain, Item(2)->TextRect, s), 20) << "text at device pixels";
+    }
+    // The export at the same scale is the same picture, glow included.
+    EXPECT_EQ(MaxDifference(plain, ExportPng(s)), 0);
+    ws->SetColor(clBlack);
+    ws->SetGlowSize(6);
+    const QImage glowing = shot();
+    if (s > 1) {
+        TRect around = Item(0)->ItemRect;
+        InflateRect(around, 6, 6);
+        IntersectRect(around, around, ws->ClientRect());
+        EXPECT_GT(MixedBlocks(glowing, around, s), 200) << "glow at device pixels";
+    }
+    EXPECT_EQ(MaxDifference(glowing, ExportPng(s)), 0);
 }
 
 TEST_F(ExportTest, GlowHaloIsMadeAtDevicePixels)
@@ -215,6 +230,43 @@ TEST_F(ExportTest, SvgKeepsCaptionsAsTextInOrderWithTheirColours)
     for (const SvgText &t : glowTexts)
         nonEmpty += !t.Text.trimmed().isEmpty();
     EXPECT_EQ(nonEmpty, 4);
+}
+
+TEST_F(ExportTest, KeywordIndexAndPathLabelPaintIntoSvgAsText)
+{
+    auto *shelf = new TKeyShelf(form.get());
+    shelf->Font()->SetName(QStringLiteral("DejaVu Sans"));
+    shelf->SetBounds(0, 0, 300, 200);
+    shelf->SetParent(form.get());
+    shelf->Items()->BeginUpdate();
+    for (const char *c : {"apple", "banana", "cherry"}) {
+        TWordSwarmItem *item = shelf->Items()->Add();
+        item->SetCaption(QString::fromUtf8(c));
+        item->SetValue(1);
+    }
+    shelf->Items()->EndUpdate();
+    auto *path = new TWaylineLabel(form.get());
+    path->Font()->SetName(QStringLiteral("DejaVu Sans"));
+    path->SetAutoSize(false);
+    path->SetBounds(0, 0, 300, 30);
+    path->SetParent(form.get());
+    path->SetCaption(QStringLiteral("Home/Music/Jazz"));
+
+    for (TControl *control : std::initializer_list<TControl *>{shelf, path}) {
+        TExportCanvas page(efSvg, control->Width(), control->Height());
+        PaintControl(control, &page);
+        int images = 0;
+        String all;
+        for (const SvgText &t : ReadSvgTexts(page.Finish(), images))
+            all += t.Text;
+        EXPECT_EQ(images, 0);
+        if (control == shelf)
+            for (const char *c : {"apple", "banana", "cherry"})
+                EXPECT_TRUE(all.contains(QString::fromUtf8(c))) << c;
+        else
+            for (const char *c : {"Home", "Music", "Jazz"})
+                EXPECT_TRUE(all.contains(QString::fromUtf8(c))) << c;
+    }
 }
 
 // Pages of a PDF file and the media box of each, read from its page objects.

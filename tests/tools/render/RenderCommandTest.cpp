@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Run
+struct Outcome
 {
     int Status = -1;
     QString Out;
@@ -51,13 +51,15 @@ protected:
     }
 
     // Runs the program in the scratch folder, without a display.
-    Run Render(const QStringList &args, const QByteArray &input = QByteArray()) const
+    Outcome Render(const QStringList &args, const QByteArray &input = QByteArray()) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // As in a desktop session (the toolkit warns on stderr without it).
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(WS_RENDER_PROGRAM), args);
@@ -65,7 +67,7 @@ protected:
         p.write(input);
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(120000));
-        Run r;
+        Outcome r;
         r.Status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.Out = QString::fromUtf8(p.readAllStandardOutput());
         r.Err = QString::fromUtf8(p.readAllStandardError());
@@ -75,11 +77,12 @@ protected:
     QStringList Files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
     QTemporaryDir dir;
+    QTemporaryDir runtime;
 };
 
 TEST_F(RenderCommand, CsvToPngAtScalesOneAndTwo)
 {
-    Run r = Render({"tags.csv", "--width", "400", "-o", "one.png"});
+    Outcome r = Render({"tags.csv", "--width", "400", "-o", "one.png"});
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
     QImage one;
@@ -104,7 +107,7 @@ TEST_F(RenderCommand, CsvToPngAtScalesOneAndTwo)
 TEST_F(RenderCommand, CsvOptionsChooseTheTags)
 {
     // Values above 300 only: tags 31 .. 40; the SVG shows their captions.
-    Run r = Render({"tags.csv", "--threshold", "300", "-o", "top.svg"});
+    Outcome r = Render({"tags.csv", "--threshold", "300", "-o", "top.svg"});
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     const QString svg = QString::fromUtf8(Read("top.svg"));
     EXPECT_TRUE(svg.contains(QLatin1String(">w40<"))) << "tag 40";
@@ -124,8 +127,8 @@ TEST_F(RenderCommand, TextWordCountsFromAFileAndFromStandardInput)
     // "the", "and" and "a" are stop words; fox 3, dog 2, ran 1, sat 1.
     for (const bool stdinInput : {false, true}) {
         SCOPED_TRACE(stdinInput);
-        const Run r = stdinInput ? Render({"--text", "-", "-o", "words.svg"}, Read("story.txt"))
-                                 : Render({"story.txt", "--lower-case", "-o", "words.svg"});
+        const Outcome r = stdinInput ? Render({"--text", "-", "-o", "words.svg"}, Read("story.txt"))
+                                     : Render({"story.txt", "--lower-case", "-o", "words.svg"});
         ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
         const QString svg = QString::fromUtf8(Read("words.svg"));
         QStringList captions;
@@ -141,15 +144,17 @@ TEST_F(RenderCommand, TextWordCountsFromAFileAndFromStandardInput)
 TEST_F(RenderCommand, FormStyleAndPagesIntoOnePdfOrNumberedPictures)
 {
     // The form gives 300 x 120; small pages of 40 tags make several.
-    Run r = Render({"tags.csv", "--form", "cloud.form", "--all-pages", "-o", "all.pdf"});
+    Outcome r = Render({"tags.csv", "--form", "cloud.form", "--all-pages", "-o", "all.pdf"});
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     const QByteArray pdf = Read("all.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page\b(?!s))"));
-    const int pages =
-        int(std::distance(page.globalMatch(QString::fromLatin1(pdf)), QRegularExpressionMatchIterator()));
+    int pages = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++pages;
     EXPECT_GT(pages, 1);
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 225 90]")) << "300 x 120 pixels are 225 x 90 points";
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 225(\.0+)? 90(\.0+)?\])"));
+    EXPECT_TRUE(box.match(QString::fromLatin1(pdf)).hasMatch()) << "300 x 120 pixels are 225 x 90 points";
 
     r = Render({"tags.csv", "--form", "cloud.form", "--all-pages", "-o", "page.png"});
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
@@ -171,7 +176,7 @@ TEST_F(RenderCommand, FormStyleAndPagesIntoOnePdfOrNumberedPictures)
 
 TEST_F(RenderCommand, HelpAndVersion)
 {
-    Run r = Render({"--help"});
+    Outcome r = Render({"--help"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_TRUE(r.Out.startsWith(QLatin1String("Usage: wordswarm-render")));
     EXPECT_TRUE(r.Out.contains(QLatin1String("--all-pages")));
@@ -225,7 +230,7 @@ TEST_F(RenderCommand, ErrorsExitNonZeroWithAMessageAndWriteNothing)
     const QStringList before = Files();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
-        const Run r = Render(c.args);
+        const Outcome r = Render(c.args);
         EXPECT_EQ(r.Status, c.status);
         EXPECT_TRUE(r.Err.contains(QString::fromUtf8(c.message))) << r.Err.toStdString();
         EXPECT_TRUE(r.Err.startsWith(QLatin1String("wordswarm-render: "))) << r.Err.toStdString();
@@ -236,7 +241,7 @@ TEST_F(RenderCommand, ErrorsExitNonZeroWithAMessageAndWriteNothing)
 TEST_F(RenderCommand, AFailedRunLeavesAnExistingPictureAsItWas)
 {
     Write("keep.png", "old picture");
-    const Run r = Render({"tags.csv", "--style", "missing.prm", "-o", "keep.png"});
+    const Outcome r = Render({"tags.csv", "--style", "missing.prm", "-o", "keep.png"});
     EXPECT_NE(r.Status, 0);
     EXPECT_EQ(Read("keep.png"), QByteArray("old picture"));
 }
