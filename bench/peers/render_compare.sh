@@ -24,13 +24,13 @@ hyperfine --warmup 1 --runs 5 --export-markdown "$out/text.md" --export-json "$o
   -n "wordswarm-render text" "$render --text $out/text.txt --max-items 200 --font 'DejaVu Sans' --width 800 -o $out/ws-text.png" \
   -n "wordcloud_cli text" "wordcloud_cli --text $out/text.txt --width 800 --height 600 --fontfile $font --prefer_horizontal 1.0 --random_state 20261216 --imagefile $out/wc-text.png"
 hyperfine --warmup 1 --runs 5 --export-markdown "$out/csv.md" --export-json "$out/csv.json" \
-  -n "wordswarm-render csv" "$render --separator tab $out/words-2000.tsv --font 'DejaVu Sans' --width 800 -o $out/ws-csv.png" \
+  -n "wordswarm-render csv" "$render --separator tab --max-items 0 $out/words-2000.tsv --font 'DejaVu Sans' --width 800 -o $out/ws-csv.png" \
   -n "word_cloud csv" "python3 $root/bench/peers/wordcloud_file_peer.py $out/words-2000.tsv $out/wc-csv.png"
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) after"
 
 # Words placed: ours from the SVG of the same runs (one text element a tag).
 "$render" --text "$out/text.txt" --max-items 200 --font 'DejaVu Sans' --width 800 -o "$out/ws-text.svg"
-"$render" --separator tab "$out/words-2000.tsv" --font 'DejaVu Sans' --width 800 -o "$out/ws-csv.svg"
+"$render" --separator tab --max-items 0 "$out/words-2000.tsv" --font 'DejaVu Sans' --width 800 -o "$out/ws-csv.svg"
 echo "wordswarm-render placed: text $(grep -c '<text' "$out/ws-text.svg") of 200, csv $(grep -c '<text' "$out/ws-csv.svg") of 2000"
 echo "word_cloud placed:"
 python3 "$root/bench/peers/wordcloud_file_peer.py" --text "$out/text.txt" "$out/wc-text-count.png"

@@ -173,10 +173,10 @@ void loadItems(TCustomWordSwarm *Cloud, const TRenderOptions &O)
     items->Clear();
     CountWords(text, lookup, items, options);
 
-    // The threshold and the count limit as for CSV rows: values above the
-    // threshold, the largest values when there are too many.
-    const Int64 threshold = O.Threshold.value_or(0);
-    const Integer limit = O.MaxItems.value_or(0);
+    // The loading options' threshold and count limit, as for CSV rows:
+    // counts above the threshold, the largest when there are too many.
+    const Int64 threshold = Cloud->LoadingOptions()->ValuesGreaterThan();
+    const Integer limit = Cloud->LoadingOptions()->MaxItemsCount();
     std::vector<std::pair<Int64, Integer>> kept; // value, index
     for (Integer i = 0; i < items->Count(); ++i)
         if (items->Items(i)->Value() > threshold)

@@ -124,11 +124,23 @@ TEST_F(RenderCommand, CsvOptionsChooseTheTags)
 
 TEST_F(RenderCommand, TextWordCountsFromAFileAndFromStandardInput)
 {
-    // "the", "and" and "a" are stop words; fox 3, dog 2, ran 1, sat 1.
-    for (const bool stdinInput : {false, true}) {
-        SCOPED_TRACE(stdinInput);
-        const Outcome r = stdinInput ? Render({"--text", "-", "-o", "words.svg"}, Read("story.txt"))
-                                     : Render({"story.txt", "--lower-case", "-o", "words.svg"});
+    // "the", "and" and "a" are stop words; fox 3, dog 2, ran 1, sat 1. The
+    // threshold and the count limit apply to the counts as to CSV values.
+    struct Case
+    {
+        QStringList args;
+        bool stdinInput;
+        QStringList captions;
+    } cases[] = {
+        {{"story.txt", "--lower-case", "-o", "words.svg"}, false, {"dog", "fox", "ran", "sat"}},
+        {{"--text", "-", "-o", "words.svg"}, true, {"dog", "fox", "ran", "sat"}},
+        {{"story.txt", "--threshold", "1", "-o", "words.svg"}, false, {"dog", "fox"}},
+        {{"story.txt", "--max-items", "1", "-o", "words.svg"}, false, {"fox"}},
+        {{"story.txt", "--min-length", "4", "-o", "words.svg"}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome r = Render(c.args, c.stdinInput ? Read("story.txt") : QByteArray());
         ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
         const QString svg = QString::fromUtf8(Read("words.svg"));
         QStringList captions;
@@ -137,7 +149,8 @@ TEST_F(RenderCommand, TextWordCountsFromAFileAndFromStandardInput)
             captions << it.next().captured(1).trimmed();
         captions.removeAll(QString());
         captions.sort(Qt::CaseInsensitive);
-        EXPECT_EQ(captions, QStringList({"dog", "fox", "ran", "sat"}));
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(r.Err.contains(QLatin1String("holds no tags")), c.captions.isEmpty()) << r.Err.toStdString();
     }
 }
 
