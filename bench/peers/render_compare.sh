@@ -14,6 +14,8 @@ build=${1:-$root/build}
 out=${2:-/tmp/ws-render-peers}
 render=$build/tools/render/render
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+# Debian's python3, the one python3-wordcloud installs into.
+py=/usr/bin/python3
 mkdir -p "$out"
 [ -x "$out/gen_words" ] || g++ -std=c++20 -O2 "$root/bench/gen_words.cpp" -o "$out/gen_words"
 [ -s "$out/text.txt" ] || "$out/gen_words" text 10000000 "$out/text.txt"
@@ -25,7 +27,7 @@ hyperfine --warmup 1 --runs 5 --export-markdown "$out/text.md" --export-json "$o
   -n "wordcloud_cli text" "wordcloud_cli --text $out/text.txt --width 800 --height 600 --fontfile $font --prefer_horizontal 1.0 --random_state 20261216 --imagefile $out/wc-text.png"
 hyperfine --warmup 1 --runs 5 --export-markdown "$out/csv.md" --export-json "$out/csv.json" \
   -n "wordswarm-render csv" "$render --separator tab --max-items 0 $out/words-2000.tsv --font 'DejaVu Sans' --width 800 -o $out/ws-csv.png" \
-  -n "word_cloud csv" "python3 $root/bench/peers/wordcloud_file_peer.py $out/words-2000.tsv $out/wc-csv.png"
+  -n "word_cloud csv" "$py $root/bench/peers/wordcloud_file_peer.py $out/words-2000.tsv $out/wc-csv.png"
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) after"
 
 # Words placed: ours from the SVG of the same runs (one text element a tag).
@@ -33,5 +35,5 @@ echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) after"
 "$render" --separator tab --max-items 0 "$out/words-2000.tsv" --font 'DejaVu Sans' --width 800 -o "$out/ws-csv.svg"
 echo "wordswarm-render placed: text $(grep -c '<text' "$out/ws-text.svg") of 200, csv $(grep -c '<text' "$out/ws-csv.svg") of 2000"
 echo "word_cloud placed:"
-python3 "$root/bench/peers/wordcloud_file_peer.py" --text "$out/text.txt" "$out/wc-text-count.png"
-python3 "$root/bench/peers/wordcloud_file_peer.py" "$out/words-2000.tsv" "$out/wc-csv.png"
+"$py" "$root/bench/peers/wordcloud_file_peer.py" --text "$out/text.txt" "$out/wc-text-count.png"
+"$py" "$root/bench/peers/wordcloud_file_peer.py" "$out/words-2000.tsv" "$out/wc-csv.png"

@@ -14,18 +14,25 @@
 // English words ("a", "an", "and" ... "which").
 String DefaultStopWords();
 
+// IsCharAlpha, with the answer for ASCII (the letters a-z and A-Z) inline.
+inline bool IsWordLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 128 ? unsigned((u | 0x20) - u'a') < 26u : IsCharAlpha(c);
+}
+
 // Calls Word(Start, Length) for every word of Text, in text order.
 template <typename F> void ScanWords(const String &Text, F &&Word)
 {
     const qsizetype n = Text.size();
     qsizetype i = 0;
     while (i < n) {
-        while (i < n && !IsCharAlpha(Text[i]))
+        while (i < n && !IsWordLetter(Text[i]))
             ++i;
         if (i >= n)
             break;
         qsizetype j = i + 1;
-        while (j < n && IsCharAlpha(Text[j]))
+        while (j < n && IsWordLetter(Text[j]))
             ++j;
         Word(i, j - i);
         // The character at j is no letter: the next word starts after it.
