@@ -162,10 +162,22 @@ QByteArray TExportCanvas::Finish()
         if (format_ == efPng) {
             QBuffer out(&d->bytes);
             out.open(QIODevice::WriteOnly);
+            // A page painted all over (an opaque control) is written
+            // without its alpha channel: a quarter less to compress.
+            bool opaque = true;
+            for (int y = 0; opaque && y < d->image.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(d->image.constScanLine(y));
+                for (int x = 0; x < d->image.width(); ++x)
+                    if (qAlpha(line[x]) != 255) {
+                        opaque = false;
+                        break;
+                    }
+            }
+            const QImage picture = opaque ? d->image.convertToFormat(QImage::Format_RGB32) : d->image;
             // Quality 80 is zlib's fastest level but one: a tall picture of
             // thousands of tags is written in a third of the default's time,
             // and no larger.
-            d->image.save(&out, "PNG", 80);
+            picture.save(&out, "PNG", 80);
         } else
             d->buffer.close();
         d->svg.reset();
