@@ -2,8 +2,8 @@
 // 2, SVG (the caption stays text) and PDF, the errors of an unknown format,
 // a bad scale and an unwritable file (nothing is left behind), and a
 // graphic control painted onto another canvas at an offset.
-#include "ControlsTestSupport.h"
 #include "framework/controls/ControlPicture.h"
+#include "ControlsTestSupport.h"
 #include "framework/controls/Form.h"
 #include "framework/controls/Label.h"
 #include <QDir>

@@ -150,7 +150,8 @@ TEST_F(RenderCommand, TextWordCountsFromAFileAndFromStandardInput)
         captions.removeAll(QString());
         captions.sort(Qt::CaseInsensitive);
         EXPECT_EQ(captions, c.captions);
-        EXPECT_EQ(r.Err.contains(QLatin1String("holds no tags")), c.captions.isEmpty()) << r.Err.toStdString();
+        EXPECT_EQ(r.Err.contains(QLatin1String("holds no tags")), c.captions.isEmpty())
+            << r.Err.toStdString();
     }
 }
 
