@@ -28,7 +28,9 @@ if [ -f "$build/build.ninja" ]; then
 else
   building="configuring $build and building $program and what it links in Release (a few minutes)"
 fi
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if [ "${dir#"$root"/tools/}" != "$dir" ]; then
+  starting="running it"
+elif [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   starting="writing its main window to $shot (there is no display)"
 else
   starting="starting it"
@@ -38,7 +40,10 @@ echo "        $building, then"
 echo "        $starting."
 WS_TARGETS=$program "$root/scripts/setup.sh" "$build"
 exe="$build/${dir#"$root"/}/$program"
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if [ "${dir#"$root"/tools/}" != "$dir" ]; then
+  # A tool needs no display: it runs with the arguments given.
+  exec "$exe" "$@"
+elif [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   QT_QPA_PLATFORM=offscreen "$exe" --screenshot "$shot" "$@"
   echo "No display: the main window of $program was written to $shot"
 else

@@ -9,6 +9,7 @@
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "components/wordswarm/WordSwarmTally.h"
 #include "components/wordswarm/WordSwarmTypes.h"
+#include "components/wordswarm/WordSwarmWordCount.h"
 
 // Registers the tag cloud classes with the published-property registry (form
 // files). Idempotent; call it before reading a form that holds tag clouds.

@@ -25,8 +25,11 @@ void TCustomWordSwarm::Paint()
     // sized beyond any screen (AutoSize over a huge text, absurd bounds)
     // paints straight away too: a bitmap of its whole client area could not
     // be allocated, and the widget's backing store buffers the picture anyway.
+    // So does a dense screen or picture, and a vector document: a bitmap
+    // copied in would blur the one and turn the other into pixels.
     constexpr Int64 MaxBufferPixels = Int64(4096) * 4096;
-    if (ParentDoubleBuffered() || Transparent() || Int64(ClientWidth()) * ClientHeight() > MaxBufferPixels) {
+    if (ParentDoubleBuffered() || Transparent() || Int64(ClientWidth()) * ClientHeight() > MaxBufferPixels ||
+        !target->PixelExact()) {
         PaintTo(target, rect, fullRepaint);
         return;
     }

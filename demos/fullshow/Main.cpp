@@ -498,37 +498,7 @@ void TfrmMain::sbParseClick(TObject *)
     // One hashed look-up a word instead of a scan of the memo's lines.
     const TTextLookup exceptWords(*mExceptWords->Lines());
     items->Clear();
-    // The words are counted in a tally, which hands them to the collection at
-    // the end with the result of one AddOrIncrement a word; each word is
-    // lower-cased into one reused buffer and copied only when it is new.
-    TWordSwarmTally tally(items);
-    const bool lowerCase = cbLowerCase->Checked();
-    String lower, word;
-    // A word is a maximal run of letters; everything else separates words.
-    const String s = mText->Text();
-    const QChar *text = s.constData();
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !IsCharAlpha(text[i]))
-            ++i;
-        if (i >= n)
-            break;
-        qsizetype j = i + 1;
-        while (j < n && IsCharAlpha(text[j]))
-            ++j;
-        const QStringView run(text + i, j - i);
-        AnsiLowerCaseTo(run, lower);
-        if (exceptWords.IndexOf(lower) < 0) {
-            if (lowerCase)
-                tally.Add(lower);
-            else {
-                word.resize(run.size());
-                std::copy(run.begin(), run.end(), word.begin());
-                tally.Add(word);
-            }
-        }
-        i = j + 1;
-    }
-    tally.Flush();
+    TWordCountOptions options;
+    options.LowerCase = cbLowerCase->Checked();
+    CountWords(mText->Text(), exceptWords, items, options);
 }

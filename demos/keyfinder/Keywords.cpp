@@ -5,7 +5,7 @@
 
 String KeyfinderStopWords()
 {
-    return QStringLiteral("a,an,and,are,as,be,can,for,from,has,in,into,of,or,that,the,to,what,where,which");
+    return DefaultStopWords();
 }
 
 void LoadStopWords(TStringList &List)
@@ -28,27 +28,15 @@ Int64 ScanKeywords(const String &Text, const TStrings &StopWords,
     // Each word is lower-cased into one reused buffer.
     String word;
     Int64 counted = 0;
-    const QChar *text = Text.constData();
-    const qsizetype n = Text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        while (i < n && !IsKeywordLetter(text[i]))
-            ++i;
-        if (i >= n)
-            break;
-        qsizetype j = i + 1;
-        while (j < n && IsKeywordLetter(text[j]))
-            ++j;
-        if (j - i >= 2) {
-            AnsiLowerCaseTo(QStringView(text + i, j - i), word);
-            if ((hashed ? lookup.IndexOf(word) : StopWords.IndexOf(word)) < 0) {
-                Keyword(word);
-                ++counted;
-            }
+    ScanWords(Text, [&](qsizetype start, qsizetype length) {
+        if (length < 2)
+            return;
+        AnsiLowerCaseTo(QStringView(Text.constData() + start, length), word);
+        if ((hashed ? lookup.IndexOf(word) : StopWords.IndexOf(word)) < 0) {
+            Keyword(word);
+            ++counted;
         }
-        // The character at j is no letter: the next word starts after it.
-        i = j + 1;
-    }
+    });
     return counted;
 }
 

@@ -1,13 +1,14 @@
 // TApplication: start-up, the event loop, the --screenshot option and hints.
 #include "framework/controls/Application.h"
+#include "framework/controls/ControlPicture.h"
 #include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Dialogs.h"
 #include "framework/controls/HintWindow.h"
 #include <QApplication>
 #include <QFile>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -26,6 +27,25 @@ String screenshotArg(const QStringList &args)
             return args[i].mid(13);
     }
     return String();
+}
+
+// The scale of a --screenshot picture: "--scale N"; -1 when not given, 0
+// when the number is not a whole one.
+Integer scaleArg(const QStringList &args)
+{
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        String value;
+        if (args[i] == QLatin1String("--scale"))
+            value = i + 1 < args.size() ? args[i + 1] : String();
+        else if (args[i].startsWith(QLatin1String("--scale=")))
+            value = args[i].mid(8);
+        else
+            continue;
+        bool ok = false;
+        const Integer n = value.toInt(&ok);
+        return ok ? n : 0;
+    }
+    return -1;
 }
 
 // The program's own command line, for the parameterless Initialize.
@@ -100,12 +120,26 @@ String TApplication::ScreenshotFile() const
     return QCoreApplication::instance() ? screenshotArg(QCoreApplication::arguments()) : String();
 }
 
-bool TApplication::SaveScreenshot(const String &fileName)
+Integer TApplication::ScreenshotScale() const
+{
+    const Integer given = QCoreApplication::instance() ? scaleArg(QCoreApplication::arguments()) : -1;
+    if (given >= 0)
+        return given;
+    // Unless told, the picture has the screen's density, as the window has.
+    return mainForm_ ? std::max(1, int(std::ceil(mainForm_->Widget()->devicePixelRatioF()))) : 1;
+}
+
+bool TApplication::SaveScreenshot(const String &fileName, Integer scale)
 {
     if (!mainForm_ || fileName.isEmpty())
         return false;
-    const QPixmap shot = mainForm_->Widget()->grab();
-    return !shot.isNull() && shot.save(fileName, "PNG");
+    try {
+        SaveControlPicture(mainForm_, fileName, scale);
+    } catch (const Exception &e) {
+        qWarning("%s", qPrintable(e.Message()));
+        return false;
+    }
+    return true;
 }
 
 int TApplication::Run()
@@ -124,7 +158,7 @@ int TApplication::Run()
                 QCoreApplication::sendPostedEvents();
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
             }
-            rc = SaveScreenshot(shot) ? 0 : 1;
+            rc = SaveScreenshot(shot, ScreenshotScale()) ? 0 : 1;
             if (rc != 0)
                 qWarning("Cannot write the screenshot to %s", qPrintable(shot));
             QCoreApplication::exit(0);

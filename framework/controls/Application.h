@@ -12,8 +12,10 @@
 //
 // Run shows the main form and runs the event loop until it closes, then
 // frees the forms. With "--screenshot FILE" on the command line, Run writes
-// the main window as a PNG once start-up is done and the event queue is
-// empty, and returns 0 (1 when the file cannot be written).
+// the main window as a picture once start-up is done and the event queue is
+// empty, and returns 0 (1 when the file cannot be written). The format
+// follows the extension (.png, .svg, .pdf); "--scale N" draws a PNG at N
+// device pixels per pixel (by default at the screen's).
 #include "framework/controls/Form.h"
 
 class QApplication;
@@ -53,8 +55,12 @@ public:
 
     // The file named by --screenshot, or empty.
     String ScreenshotFile() const;
-    // Writes the main form's window to a PNG file; false on failure.
-    bool SaveScreenshot(const String &fileName);
+    // The --scale of the screenshot; unless given the main window's device
+    // pixel ratio (rounded up); 0 when not a whole number.
+    Integer ScreenshotScale() const;
+    // Writes the main form's window as a picture (PNG, SVG or PDF, by the
+    // extension; Scale for PNG); false, with a warning, on failure.
+    bool SaveScreenshot(const String &fileName, Integer scale = 1);
 
     // ---- hints
     bool ShowHint() const { return showHint_; }

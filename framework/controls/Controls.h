@@ -5,6 +5,7 @@
 #include "framework/controls/Accessibility.h"
 #include "framework/controls/Application.h"
 #include "framework/controls/Control.h"
+#include "framework/controls/ControlPicture.h"
 #include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/Dialogs.h"
 #include "framework/controls/FileWatcher.h"

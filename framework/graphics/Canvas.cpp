@@ -3,6 +3,7 @@
 // Sections: pen and brush - binding - shapes - lines - text - images
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/Bitmap.h"
+#include "framework/graphics/PainterDevice.h"
 #include "framework/graphics/QtConvert.h"
 #include "framework/graphics/TextRender.h"
 #include <QPainter>
@@ -146,6 +147,18 @@ void TCanvas::ReleasePainter()
     }
 }
 
+double TCanvas::PixelRatio()
+{
+    QPainter *p = Painter();
+    return p ? PainterPixelRatio(p) : 1.0;
+}
+
+bool TCanvas::PixelExact()
+{
+    QPainter *p = Painter();
+    return !p || (PainterIsRaster(p) && PainterPixelRatio(p) == 1.0);
+}
+
 TRect TCanvas::ClipRect() const
 {
     return hasClip_ ? clip_ : DefaultClipRect();
@@ -196,14 +209,16 @@ void TCanvas::Rectangle(Integer X1, Integer Y1, Integer X2, Integer Y2)
     }
     if (pen_.Style() != psClear && pen_.Mode() != pmNop) {
         const int w = std::max(1, pen_.Width());
-        if (w == 1) {
+        if (w == 1 && pen_.Style() != psSolid && pen_.Style() != psInsideFrame) {
             applyPen(p);
             p->setBrush(Qt::NoBrush);
             // An aliased one-pixel outline of QRect(l, t, W-1, H-1) covers
             // columns l .. r-1 and rows t .. b-1: the half-open rectangle.
             p->drawRect(QRect(l, t, r - l - 1, b - t - 1));
         } else {
-            // A wide pen is centred on the one-pixel outline.
+            // A solid outline is filled as a ring, so that it covers whole
+            // pixels at any pixel ratio and stays one shape in vector
+            // documents; a wide pen is centred on the one-pixel outline.
             const QRect outer(l - (w - 1) / 2, t - (w - 1) / 2, r - l - 1 + w, b - t - 1 + w);
             const QRect inner = outer.adjusted(w, w, -w, -w);
             QPainterPath path;
@@ -237,7 +252,11 @@ void TCanvas::RoundRect(Integer X1, Integer Y1, Integer X2, Integer Y2, Integer 
     applyBrush(p);
     if (outline) {
         applyPen(p);
-        p->drawRoundedRect(QRectF(l, t, r - l - 1, b - t - 1), rx, ry, Qt::AbsoluteSize);
+        // On a 1x raster the aliased pen covers the pixels right of and below
+        // the path; elsewhere the path runs through the pixel centres, so
+        // that the outline lies on the same pixels at any pixel ratio.
+        const qreal o = PainterIsRaster(p) && PainterPixelRatio(p) == 1.0 ? 0.0 : 0.5;
+        p->drawRoundedRect(QRectF(l + o, t + o, r - l - 1, b - t - 1), rx, ry, Qt::AbsoluteSize);
     } else if (brush_.Style() != bsClear) {
         p->setPen(Qt::NoPen);
         p->drawRoundedRect(QRectF(l, t, r - l, b - t), rx, ry, Qt::AbsoluteSize);

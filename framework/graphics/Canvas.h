@@ -106,6 +106,16 @@ public:
     // canvas); null for a measuring canvas.
     QPainter *Painter();
     bool HandleAllocated() const { return painter_ != nullptr; }
+    // Device pixels per canvas pixel of the surface painted: 2 on a screen
+    // at twice the density or on an image exported at scale 2; 1 for vector
+    // documents and for a canvas with no painter.
+    double PixelRatio();
+    // True when the surface is a raster one with one device pixel per canvas
+    // pixel, where a picture drawn in a bitmap and copied in equals the one
+    // drawn directly. False on dense screens and images (a 1x bitmap would
+    // be scaled up) and in vector documents (text and shapes must stay
+    // text and shapes).
+    bool PixelExact();
     // The image behind the canvas, for canvases backed by one (else null).
     virtual const QImage *SourceImage() { return nullptr; }
 

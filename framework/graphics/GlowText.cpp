@@ -5,10 +5,12 @@
 #include "framework/graphics/GlowText.h"
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/DrawText.h"
+#include "framework/graphics/PainterDevice.h"
 #include "framework/graphics/QtConvert.h"
 #include "framework/graphics/TextRender.h"
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -71,13 +73,21 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
         InflateRect(visible, m, m);
         if (!IntersectRect(area, full, visible))
             area = TRect{};
-        const int w = area.Width(), h = area.Height();
+        // The halo is made at device pixels (twice as many on a dense
+        // screen or a scale-2 export), so that it is as smooth as the text
+        // it lies under; a vector document embeds it at twice its size.
+        double scale = PainterPixelRatio(p);
+        if (!PainterIsRaster(p))
+            scale = std::max(scale, 2.0);
+        scale = std::clamp(scale, 1.0, double(MaxGlowScale));
+        const int w = int(std::ceil(area.Width() * scale)), h = int(std::ceil(area.Height() * scale));
         QImage mask = w > 0 && h > 0 ? QImage(w, h, QImage::Format_ARGB32_Premultiplied) : QImage();
         if (!mask.isNull()) {
             mask.fill(Qt::transparent);
             {
                 QPainter mp(&mask);
                 mp.setRenderHint(QPainter::TextAntialiasing, true);
+                mp.scale(scale, scale);
                 TTextRenderStyle black;
                 black.TextColor = Qt::black;
                 TRect inner = Bounds(rect.Left - area.Left, rect.Top - area.Top, rect.Width(), rect.Height());
@@ -89,7 +99,7 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
                 for (int x = 0; x < w; ++x)
                     alpha[size_t(y) * w + x] = qAlpha(line[x]);
             }
-            const int r = std::max(1, (glow + 1) / 2);
+            const int r = std::max(1, int(std::lround((glow + 1) / 2 * scale)));
             boxBlur(alpha, w, h, r);
             boxBlur(alpha, w, h, r);
             const QColor gc = ColorToQColor(options.GlowColor);
@@ -104,7 +114,7 @@ Integer DrawGlowText(TCanvas *canvas, const String &text, TRect &rect, Cardinal 
             p->save();
             if (!(flags & DT_NOCLIP))
                 p->setClipRect(ToQRect(rect), Qt::IntersectClip);
-            p->drawImage(area.Left, area.Top, halo);
+            p->drawImage(QRectF(area.Left, area.Top, w / scale, h / scale), halo);
             p->restore();
         }
     }

@@ -10,6 +10,8 @@ class TCanvas;
 
 // The widest halo drawn: larger glow sizes draw this one.
 inline constexpr Integer MaxGlowSize = 64;
+// The densest halo made: device pixels per canvas pixel.
+inline constexpr Integer MaxGlowScale = 4;
 
 struct TGlowTextOptions
 {

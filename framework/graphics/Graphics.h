@@ -4,6 +4,7 @@
 #include "framework/graphics/Bitmap.h"
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/DrawText.h"
+#include "framework/graphics/ExportCanvas.h"
 #include "framework/graphics/Font.h"
 #include "framework/graphics/FontSubstitution.h"
 #include "framework/graphics/GlowText.h"

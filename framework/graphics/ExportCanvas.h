@@ -1,0 +1,90 @@
+#pragma once
+// TExportCanvas: a canvas over pages of a fixed size in pixels that become
+// a picture file: a PNG image at a scale factor (1, 2, 3 ...: text, lines
+// and glow drawn at that many device pixels per pixel, not a 1x image
+// scaled up), an SVG document or a PDF document. In SVG and PDF text stays
+// text (selectable, searchable) and shapes stay shapes; only glow halos are
+// embedded as images.
+//
+//   TExportCanvas page(efPdf, 640, 480);
+//   control->... paints on &page ...;
+//   page.NewPage();                 // PDF: the next page of the same file
+//   ...
+//   page.SaveToFile("cloud.pdf");   // written whole or not at all
+//
+// A PNG or SVG file holds one page: NewPage is for PDF only. The file is
+// written to a temporary file beside the target and renamed over it once
+// complete, so a failed export leaves no half-written file (and an
+// existing file untouched).
+//
+// Sections: formats - TExportCanvas
+#include "framework/graphics/Canvas.h"
+#include <QByteArray>
+#include <memory>
+
+// ---------------------------------------------------------------- formats
+
+enum TExportFormat { efPng, efSvg, efPdf };
+
+// The format a file name's extension names (".png", ".svg", ".pdf", in any
+// case; a name without extension is a PNG); false for any other extension.
+bool ExportFormatOfFileName(const String &FileName, TExportFormat &Format);
+// The usual extension of a format, with its dot.
+String ExportFormatExtension(TExportFormat Format);
+
+// The largest scale factor and page side accepted: beyond them an image
+// could not be allocated.
+inline constexpr Integer MaxExportScale = 16;
+inline constexpr Integer MaxExportSide = 32767;
+
+// ---------------------------------------------------------------- TExportCanvas
+
+class TExportCanvas : public TCanvas
+{
+public:
+    // Width and Height in pixels (at least 1); Scale the device pixels per
+    // pixel of a PNG (vector formats ignore it). Raises EInvalidArgument for
+    // sizes or scales outside 1 .. MaxExportSide / MaxExportScale, or an
+    // image too large to allocate.
+    TExportCanvas(TExportFormat Format, Integer Width, Integer Height, Integer Scale = 1);
+    ~TExportCanvas() override;
+
+    TExportFormat Format() const { return format_; }
+    Integer Width() const { return width_; }
+    Integer Height() const { return height_; }
+    Integer Scale() const { return scale_; }
+    // Document title of an SVG or PDF file.
+    const String &Title() const { return title_; }
+    void SetTitle(const String &Value) { title_ = Value; }
+
+    // Ends the page and starts the next one (PDF only: raises
+    // EInvalidOperation for the other formats).
+    void NewPage();
+    Integer PageCount() const { return pageCount_; }
+
+    // Finishes the document; no drawing is possible afterwards. The file's
+    // bytes (PNG, SVG or PDF).
+    QByteArray Finish();
+    // Finishes and writes the file; EFCreateError when it cannot be written.
+    void SaveToFile(const String &FileName);
+    // The image of a PNG export (device pixels, its pixel ratio the scale).
+    const QImage *SourceImage() override;
+
+protected:
+    QPainter *CreatePainter() override;
+    TRect DefaultClipRect() const override { return TRect{0, 0, width_, height_}; }
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    TExportFormat format_;
+    Integer width_;
+    Integer height_;
+    Integer scale_;
+    Integer pageCount_ = 1;
+    String title_;
+};
+
+// Writes Data to FileName through a temporary file renamed over it;
+// EFCreateError with the reason when that fails (the target is untouched).
+void WriteFileAtomically(const String &FileName, const QByteArray &Data);

@@ -1,0 +1,278 @@
+// wordswarm-render's work: input, look, layout, pictures.
+//
+// Sections: reading files - the cloud - items - pictures - RunRender
+#include "tools/render/RenderJob.h"
+#include "components/keyshelf/KeyShelf.h"
+#include "components/prmstyler/WordSwarmPrmStyler.h"
+#include "components/wordswarm/WordSwarm.h"
+#include "framework/controls/Controls.h"
+#include "framework/core/Encoding.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/Files.h"
+#include "framework/streaming/FormReader.h"
+#include "framework/text/RtfReader.h"
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- reading files
+
+// The bytes of a file, or of standard input for "-". What names the file
+// in messages is What.
+QByteArray readInput(const String &FileName, const String &What)
+{
+    if (FileName == QLatin1String("-")) {
+        QByteArray bytes;
+        char chunk[65536];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
+            bytes.append(chunk, qsizetype(n));
+        if (std::ferror(stdin))
+            throw EReadError(QStringLiteral("cannot read %1 from standard input").arg(What));
+        return bytes;
+    }
+    if (!QFileInfo::exists(FileName))
+        throw EFOpenError(QStringLiteral("%1 \"%2\" does not exist").arg(What, FileName));
+    TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
+    TMemoryStream memory;
+    memory.LoadFromStream(stream);
+    return memory.Bytes();
+}
+
+// A style file is text of "key=value" lines; a file with NUL bytes (not
+// text) or without a single entry is no style.
+void checkStyleFile(const String &FileName)
+{
+    const QByteArray bytes = readInput(FileName, QStringLiteral("style file"));
+    const String text = DecodeTextFile(bytes);
+    const bool binary = text.contains(QChar(u'\0'));
+    if (binary || (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('='))))
+        throw EReadError(
+            QStringLiteral("style file \"%1\" is malformed: it holds no key=value lines").arg(FileName));
+}
+
+// ---------------------------------------------------------------- the cloud
+
+TCustomWordSwarm *createCloud(TForm *Host, const TRenderOptions &O)
+{
+    if (O.FormFile.isEmpty()) {
+        auto *cloud = new TWordSwarm(Host);
+        cloud->SetParent(Host);
+        // A picture of its own, not a control over a window: opaque white
+        // unless a style says otherwise.
+        cloud->SetTransparent(false);
+        cloud->SetColor(clWhite);
+        return cloud;
+    }
+    const QByteArray bytes = readInput(O.FormFile, QStringLiteral("form file"));
+    if (bytes.contains('\0'))
+        throw EReadError(QStringLiteral("form file \"%1\" is malformed: it is not text").arg(O.FormFile));
+    TComponent *c = ReadComponent(DecodeTextFile(bytes), Host, Host, O.FormFile);
+    auto *cloud = dynamic_cast<TCustomWordSwarm *>(c);
+    if (!cloud) {
+        const String cls = c ? c->ClassName() : String();
+        delete c;
+        throw EReadError(
+            QStringLiteral("form file \"%1\" holds a %2, not a tag cloud (TWordSwarm or TKeyShelf)")
+                .arg(O.FormFile, cls));
+    }
+    cloud->SetParent(Host);
+    return cloud;
+}
+
+void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
+{
+    if (!O.StyleFile.isEmpty()) {
+        checkStyleFile(O.StyleFile);
+        auto *styler = new TWordSwarmPrmStyler(Host);
+        if (!styler->LoadFromFile(O.StyleFile))
+            throw EFOpenError(QStringLiteral("style file \"%1\" does not exist").arg(O.StyleFile));
+        Cloud->SetStyler(styler);
+    }
+    if (!O.FontName.isEmpty())
+        Cloud->Font()->SetName(O.FontName);
+    if (O.FontSize)
+        Cloud->Font()->SetSize(*O.FontSize);
+
+    TWordSwarmLoadingOptions *lo = Cloud->LoadingOptions();
+    if (O.Separator)
+        lo->SetSeparator(*O.Separator);
+    if (O.ColCaption)
+        lo->SetColCaption(*O.ColCaption);
+    if (O.ColValue)
+        lo->SetColValue(*O.ColValue);
+    if (O.ColHint)
+        lo->SetColHint(*O.ColHint);
+    if (O.SkipFirstRow)
+        lo->SetSkipFirstRow(*O.SkipFirstRow);
+    if (O.LowerCase)
+        lo->SetLowerCase(true);
+    if (O.Threshold)
+        lo->SetValuesGreaterThan(*O.Threshold);
+    if (O.MaxItems)
+        lo->SetMaxItemsCount(*O.MaxItems);
+
+    // The picture is the control: placed at the host's corner, as wide as
+    // asked, as high as asked, as the form says, or as its tags need.
+    Cloud->SetAlign(alNone);
+    const Integer width = O.Width.value_or(O.FormFile.isEmpty() ? 800 : std::max(1, Cloud->Width()));
+    const Integer height = O.Height.value_or(std::max(1, Cloud->Height()));
+    Host->SetClientWidth(width);
+    Host->SetClientHeight(height);
+    if (O.Height)
+        Cloud->SetAutoSize(false);
+    else if (O.FormFile.isEmpty())
+        Cloud->SetAutoSize(true);
+    Cloud->SetBounds(0, 0, width, height);
+}
+
+// ---------------------------------------------------------------- items
+
+bool readsAsText(const TRenderOptions &O, const QByteArray &Bytes)
+{
+    if (O.InputKind != TRenderInput::Auto)
+        return O.InputKind == TRenderInput::Text;
+    if (IsRtf(Bytes))
+        return true;
+    const String suffix = QFileInfo(O.Input).suffix().toLower();
+    return suffix == QLatin1String("txt") || suffix == QLatin1String("text") ||
+           suffix == QLatin1String("rtf");
+}
+
+void loadItems(TCustomWordSwarm *Cloud, const TRenderOptions &O)
+{
+    const QByteArray bytes = readInput(O.Input, QStringLiteral("input"));
+    if (!readsAsText(O, bytes)) {
+        TMemoryStream stream;
+        stream.Write(bytes.constData(), bytes.size());
+        stream.Seek(0, soBeginning);
+        Cloud->LoadFromStream(stream);
+        return;
+    }
+    const String text = IsRtf(bytes) ? RtfToText(bytes) : DecodeTextFile(bytes);
+    TStringList stopWords;
+    if (O.StopWordsFile.isEmpty())
+        stopWords.SetCommaText(DefaultStopWords());
+    else
+        stopWords.SetText(DecodeTextFile(readInput(O.StopWordsFile, QStringLiteral("stop word file"))));
+    const TTextLookup lookup(stopWords);
+    TWordCountOptions options;
+    options.MinLength = O.MinWordLength;
+    options.LowerCase = O.LowerCase;
+    // One layout pass for all the words, also when the count fails.
+    struct Bracket
+    {
+        TWordSwarmItems *items;
+        explicit Bracket(TWordSwarmItems *i) : items(i) { items->BeginUpdate(); }
+        ~Bracket() { items->EndUpdate(); }
+    } bracket(Cloud->Items());
+    TWordSwarmItems *items = bracket.items;
+    items->Clear();
+    CountWords(text, lookup, items, options);
+
+    // The loading options' threshold and count limit, as for CSV rows:
+    // counts above the threshold, the largest when there are too many.
+    const Int64 threshold = Cloud->LoadingOptions()->ValuesGreaterThan();
+    const Integer limit = Cloud->LoadingOptions()->MaxItemsCount();
+    std::vector<std::pair<Int64, Integer>> kept; // value, index
+    for (Integer i = 0; i < items->Count(); ++i)
+        if (items->Items(i)->Value() > threshold)
+            kept.emplace_back(items->Items(i)->Value(), i);
+    if (limit > 0 && Integer(kept.size()) > limit) {
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
+        kept.resize(size_t(limit));
+        std::sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    }
+    if (Integer(kept.size()) == items->Count())
+        return;
+    // Rebuilt rather than thinned: deleting item by item costs a move of
+    // the rest each time.
+    std::vector<std::pair<String, Int64>> words;
+    words.reserve(kept.size());
+    for (const auto &[value, index] : kept)
+        words.emplace_back(items->Items(index)->Caption(), value);
+    items->Clear();
+    for (const auto &[caption, value] : words)
+        items->AddOrUpdate(caption, String(), value, 0, 0);
+}
+
+// ---------------------------------------------------------------- pictures
+
+// The file of page Page (from 1) of Count: the name itself for one page,
+// else the name with "-Page" before the extension.
+String pageFileName(const String &Output, Integer Page, Integer Count)
+{
+    if (Count <= 1)
+        return Output;
+    const QFileInfo info(Output);
+    const String suffix = info.suffix();
+    const String stem = suffix.isEmpty() ? Output : Output.left(Output.size() - suffix.size() - 1);
+    return QStringLiteral("%1-%2%3").arg(stem).arg(Page).arg(suffix.isEmpty() ? String()
+                                                                              : QLatin1Char('.') + suffix);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- RunRender
+
+void RunRender(const TRenderOptions &O, const std::function<void(const String &)> &Warning)
+{
+    RegisterWordSwarmPrmStylerClasses();
+    RegisterKeyShelfClasses();
+    TForm *host = nullptr;
+    Application->CreateForm(host);
+    TCustomWordSwarm *cloud = createCloud(host, O);
+    applyLook(cloud, host, O);
+    loadItems(cloud, O);
+    if (cloud->Items()->Count() == 0)
+        Warning(QStringLiteral("the input holds no tags: the picture is empty"));
+
+    const Integer pageCount = std::max(1, cloud->PageCount());
+    std::vector<Integer> pages;
+    if (O.AllPages)
+        for (Integer p = 0; p < pageCount; ++p)
+            pages.push_back(p);
+    else if (O.Page > pageCount)
+        throw EInvalidArgument(QStringLiteral("page %1 does not exist: the cloud has %2 page%3")
+                                   .arg(O.Page)
+                                   .arg(pageCount)
+                                   .arg(pageCount == 1 ? "" : "s"));
+    else
+        pages.push_back(O.Page - 1);
+
+    // Every picture is made before the first file is written, so a failure
+    // leaves no part of a set behind.
+    const Integer width = std::max(1, cloud->Width()), height = std::max(1, cloud->Height());
+    if (height > MaxExportSide)
+        throw EInvalidArgument(
+            QStringLiteral("the tags need a picture %1 pixels high, more than %2: give --height "
+                           "to make pages, --max-items or a larger --width")
+                .arg(height)
+                .arg(MaxExportSide));
+    std::vector<std::pair<String, QByteArray>> files;
+    if (O.Format == efPdf) {
+        TExportCanvas document(efPdf, width, height);
+        document.SetTitle(QFileInfo(O.Output).completeBaseName());
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                document.NewPage();
+            cloud->SetPageIndex(pages[i]);
+            PaintControl(cloud, &document);
+        }
+        files.emplace_back(O.Output, document.Finish());
+    } else {
+        for (Integer page : pages) {
+            TExportCanvas picture(O.Format, width, height, O.Scale);
+            picture.SetTitle(QFileInfo(O.Output).completeBaseName());
+            cloud->SetPageIndex(page);
+            PaintControl(cloud, &picture);
+            files.emplace_back(pageFileName(O.Output, page + 1, Integer(pages.size())), picture.Finish());
+        }
+    }
+    for (const auto &[name, bytes] : files)
+        WriteFileAtomically(name, bytes);
+}
