@@ -120,8 +120,9 @@ TEST_F(ExportTest, ScreenDrawsFramesTextAndGlowAtItsDevicePixelRatio)
 {
     MakeCloud();
     const int s = int(std::lround(form->Widget()->devicePixelRatioF()));
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         ASSERT_EQ(s, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    }
     const auto shot = [&] {
         const QImage image = form->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(image.width(), form->Width() * s);
