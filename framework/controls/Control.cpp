@@ -143,8 +143,7 @@ String GetLongHint(const String &hint)
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-namespace {
-TShiftState shiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
+TShiftState ShiftStateOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
 {
     TShiftState s;
     if (mods & Qt::ShiftModifier)
@@ -162,6 +161,7 @@ TShiftState shiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
     return s;
 }
 
+namespace {
 bool buttonOf(Qt::MouseButton b, TMouseButton &out)
 {
     switch (b) {
@@ -260,7 +260,7 @@ public:
                 return false;
             auto *we = static_cast<QWheelEvent *>(event);
             const QPoint g = we->globalPosition().toPoint();
-            control_->handleWheel(shiftOf(we->modifiers(), we->buttons()), we->angleDelta().y(),
+            control_->handleWheel(ShiftStateOf(we->modifiers(), we->buttons()), we->angleDelta().y(),
                                   TPoint{g.x(), g.y()});
             return own;
         }
@@ -325,7 +325,7 @@ private:
         TControl *c = control_;
         QPointer<QWidget> alive(c->widget_);
         const QPoint pos = me->position().toPoint();
-        const TShiftState shift = shiftOf(me->modifiers(), me->buttons());
+        const TShiftState shift = ShiftStateOf(me->modifiers(), me->buttons());
         TMouseButton button{};
         switch (me->type()) {
         case QEvent::MouseMove:

@@ -1,4 +1,5 @@
 #include "framework/controls/GraphicControl.h"
+#include "framework/controls/ControlWidget.h"
 #include "framework/controls/KeyCodes.h"
 #include "framework/controls/WinControl.h"
 #include "framework/graphics/QtConvert.h"
@@ -50,18 +51,6 @@ Word KeyCode(int qtKey)
     }
 }
 
-TShiftState KeyShift(Qt::KeyboardModifiers mods)
-{
-    TShiftState s;
-    if (mods & Qt::ShiftModifier)
-        s.Include(ssShift);
-    if (mods & Qt::AltModifier)
-        s.Include(ssAlt);
-    if (mods & Qt::ControlModifier)
-        s.Include(ssCtrl);
-    return s;
-}
-
 } // namespace
 
 // Turns the widget's key and focus events into KeyDown, DoEnter and DoExit.
@@ -81,7 +70,7 @@ public:
             Word key = KeyCode(ke->key());
             if (key == 0 || key == VK_TAB)
                 return false;
-            TGraphicControl::Guarded([&] { control_->KeyDown(key, KeyShift(ke->modifiers())); });
+            TGraphicControl::Guarded([&] { control_->KeyDown(key, ShiftStateOf(ke->modifiers())); });
             return key == 0;
         }
         case QEvent::FocusIn:
