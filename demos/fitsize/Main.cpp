@@ -4,6 +4,7 @@
 #include "demos/fitsize/Main.h"
 #include "framework/controls/SystemInfo.h"
 #include "framework/core/Random.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 #include <algorithm>
 
@@ -12,19 +13,6 @@ namespace {
 // Every run shows other items: the generator is seeded once, when the
 // program starts.
 [[maybe_unused]] const bool randomized = (Randomize(), true);
-
-// Ends an update bracket on every way out.
-class TItemsUpdate
-{
-public:
-    explicit TItemsUpdate(TWordSwarmItems *items) : items_(items) { items_->BeginUpdate(); }
-    ~TItemsUpdate() { items_->EndUpdate(); }
-    TItemsUpdate(const TItemsUpdate &) = delete;
-    TItemsUpdate &operator=(const TItemsUpdate &) = delete;
-
-private:
-    TWordSwarmItems *items_;
-};
 
 // A font size of 0 would mean "the default size", so the smallest setting
 // of a track bar would show large text: sizes start at 1 point.
@@ -114,7 +102,7 @@ void TfrmMain::FormCreate(TObject *)
 void TfrmMain::sbRandClick(TObject *)
 {
     TWordSwarmItems *items = tags->Items();
-    TItemsUpdate bracket(items);
+    TUpdateBracket<TWordSwarmItems> bracket(items);
     items->Clear();
     const Integer count = Random(50) + 10;
     for (Integer i = 1; i <= count; ++i)

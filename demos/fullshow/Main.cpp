@@ -5,39 +5,17 @@
 // word frequencies of a text
 #include "demos/fullshow/Main.h"
 #include "demos/fullshow/SampleText.h"
+#include "framework/controls/WaitCursor.h"
 #include "framework/core/CaseMapping.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/TextLookup.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-// The wait cursor for the life of one long operation; restored on every
-// way out, errors included.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { Screen->SetCursor(crHourGlass); }
-    ~TWaitCursor() { Screen->SetCursor(crDefault); }
-    TWaitCursor(const TWaitCursor &) = delete;
-    TWaitCursor &operator=(const TWaitCursor &) = delete;
-};
-
-// Ends an update bracket on every way out.
-template <class T> class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(T *target) : target_(target) { target_->BeginUpdate(); }
-    ~TUpdateBracket() { target_->EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    T *target_;
-};
 
 // Value + Delta, held at the ends of the 64-bit range instead of wrapping.
 Int64 addClamped(Int64 value, Int64 delta)

@@ -4,35 +4,13 @@
 // keyword - the list's initials - index options - resizing and the wheel
 #include "demos/keyfinder/Main.h"
 #include "demos/keyfinder/Keywords.h"
+#include "framework/controls/WaitCursor.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 
 namespace {
-
-// The wait cursor for the life of one long operation; restored on every
-// way out, errors included.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { Screen->SetCursor(crHourGlass); }
-    ~TWaitCursor() { Screen->SetCursor(crDefault); }
-    TWaitCursor(const TWaitCursor &) = delete;
-    TWaitCursor &operator=(const TWaitCursor &) = delete;
-};
-
-// Ends an update bracket on every way out.
-template <class T> class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(T *target) : target_(target) { target_->BeginUpdate(); }
-    ~TUpdateBracket() { target_->EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    T *target_;
-};
 
 // Below this width an index or list shows one column filling the control.
 constexpr Integer NarrowWidth = 128;

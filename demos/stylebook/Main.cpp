@@ -5,23 +5,11 @@
 #include "demos/stylebook/Main.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 #include <exception>
 
 namespace {
-
-// Ends an update bracket on every way out.
-template <class T> class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(T *target) : target_(target) { target_->BeginUpdate(); }
-    ~TUpdateBracket() { target_->EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket &) = delete;
-    TUpdateBracket &operator=(const TUpdateBracket &) = delete;
-
-private:
-    T *target_;
-};
 
 const String AllStylesLabel = QStringLiteral("All styles");
 const String DefaultStyleName = QStringLiteral("Mustang");

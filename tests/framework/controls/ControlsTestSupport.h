@@ -46,5 +46,21 @@ protected:
         return RGB(c.red(), c.green(), c.blue());
     }
 
+    // The name of the control that has the focus (or holds the focused widget).
+    static String FocusedName()
+    {
+        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (TControl *c = TControl::ControlOf(w))
+                return c->Name();
+        return String();
+    }
+    // Tab (or Shift+Tab) on the focused widget; where the focus went.
+    static String Press(bool forward)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        return FocusedName();
+    }
+
     TForm *form = nullptr;
 };

@@ -57,19 +57,6 @@ protected:
         g->SetTabStop(tabStop);
         return g;
     }
-    static String FocusedName()
-    {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (TControl *c = TControl::ControlOf(w))
-                return c->Name();
-        return String();
-    }
-    static String Press(bool forward)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                        forward ? Qt::NoModifier : Qt::ShiftModifier);
-        return FocusedName();
-    }
 };
 
 } // namespace

@@ -35,19 +35,6 @@ protected:
     }
     // The name of the control that holds the focus, after Tab (forward) or
     // Shift+Tab.
-    static String FocusedName()
-    {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (TControl *c = TControl::ControlOf(w))
-                return c->Name();
-        return String();
-    }
-    static String Press(bool forward)
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
-                        forward ? Qt::NoModifier : Qt::ShiftModifier);
-        return FocusedName();
-    }
 };
 
 } // namespace
