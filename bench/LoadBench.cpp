@@ -5,12 +5,12 @@
 //                              the load is timed without the layout pass after it
 //   BM_LoadAllCitiesAndLayout  the same on a placed control: load and first layout
 //   BM_WordFrequency           the fullshow demo's word-frequency parse of a
-//                              10,000,000-byte generated text (letter runs,
-//                              lower case, stop list, the words counted
-//                              in a TWordSwarmTally inside one update
+//                              10,000,000-byte generated text (CountWords:
+//                              letter runs, lower case, stop list, the words
+//                              counted in a tally, all inside one update
 //                              bracket), on a control not on a form
 #include "BenchSupport.h"
-#include "framework/core/CaseMapping.h"
+#include "components/wordswarm/WordSwarmWordCount.h"
 #include "framework/core/StringList.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/TextLookup.h"
@@ -93,42 +93,15 @@ void BM_WordFrequency(benchmark::State &state)
     TWordSwarmItems *items = s.Swarm->Items();
     TStringList exceptWords;
     exceptWords.SetText(QString::fromLatin1(StopWords));
-    const bool lowerCaseTags = true;
     Int64 words = 0;
     for (auto _ : state) {
-        words = 0;
+        // fullshow's Parse: the stop list in lower case, the items cleared,
+        // the words counted, all in one update bracket.
         items->BeginUpdate();
         exceptWords.SetText(AnsiLowerCase(exceptWords.Text()));
         const TTextLookup stopWords(exceptWords);
         items->Clear();
-        TWordSwarmTally tally(items);
-        String lower, word;
-        const QChar *chars = text.constData();
-        const qsizetype n = text.size();
-        qsizetype i = 0;
-        while (i < n) {
-            while (i < n && !IsCharAlpha(chars[i]))
-                ++i;
-            if (i >= n)
-                break;
-            qsizetype j = i + 1;
-            while (j < n && IsCharAlpha(chars[j]))
-                ++j;
-            const QStringView run(chars + i, j - i);
-            AnsiLowerCaseTo(run, lower);
-            if (stopWords.IndexOf(lower) < 0) {
-                if (lowerCaseTags)
-                    tally.Add(lower);
-                else {
-                    word.resize(run.size());
-                    std::copy(run.begin(), run.end(), word.begin());
-                    tally.Add(word);
-                }
-                ++words;
-            }
-            i = j + 1;
-        }
-        tally.Flush();
+        words = CountWords(text, stopWords, items);
         items->EndUpdate();
     }
     state.counters["words"] = double(words);

@@ -24,57 +24,94 @@ bool IsBlank(char16_t c)
 
 } // namespace
 
+void TRowFields::Split(const String &Text, QChar Separator)
+{
+    count_ = 0;
+    // The row ends at a NUL character, as a C string would.
+    qsizetype end = Text.indexOf(QChar(u'\0'));
+    if (end < 0)
+        end = Text.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(Text.constData());
+    const char16_t sep = Separator.unicode();
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < end && IsBlank(p[i]))
+            ++i;
+    };
+    skipBlanks();
+    while (i < end) {
+        if (count_ == fields_.size())
+            fields_.emplace_back();
+        TField &f = fields_[count_++];
+        f.Start = i;
+        f.Own = false;
+        if (p[i] == Quote) {
+            ++i;
+            f.Start = i;
+            // A quoted field is a slice of the row until a doubled quote
+            // makes it differ; from there it is built in the field's own
+            // text. Runs of plain characters are appended whole; a doubled
+            // quote gives one quote, a single one closes the field (without
+            // one the field runs to the end).
+            f.Length = end - f.Start;
+            while (i < end) {
+                qsizetype start = i;
+                while (i < end && p[i] != Quote)
+                    ++i;
+                if (f.Own)
+                    f.Text.append(Text.constData() + start, i - start);
+                if (i >= end)
+                    break;
+                if (i + 1 < end && p[i + 1] == Quote) {
+                    if (!f.Own) {
+                        f.Own = true;
+                        f.Text.clear();
+                        f.Text.append(Text.constData() + f.Start, i - f.Start);
+                    }
+                    f.Text.append(QChar(Quote));
+                    i += 2;
+                    continue;
+                }
+                f.Length = i - f.Start;
+                ++i;
+                break;
+            }
+        } else {
+            while (i < end && p[i] != sep && p[i] >= 32)
+                ++i;
+            f.Length = i - f.Start;
+        }
+        skipBlanks();
+        if (i < end && p[i] == sep) {
+            ++i;
+            skipBlanks();
+        }
+    }
+}
+
+QStringView TRowFields::View(Integer Index, const String &Text) const
+{
+    const TField &f = fields_[static_cast<size_t>(Index)];
+    return f.Own ? QStringView(f.Text) : QStringView(Text).mid(f.Start, f.Length);
+}
+
+String TRowFields::Get(Integer Index, const String &Text) const
+{
+    const TField &f = fields_[static_cast<size_t>(Index)];
+    if (f.Own)
+        return f.Text;
+    return f.Start == 0 && f.Length == Text.size() ? Text : Text.mid(f.Start, f.Length);
+}
+
 void SplitRow(const String &Text, QChar Separator, TStrings &Fields)
 {
+    TRowFields fields;
+    fields.Split(Text, Separator);
     Fields.BeginUpdate();
     try {
         Fields.Clear();
-        // The row ends at a NUL character, as a C string would.
-        qsizetype end = Text.indexOf(QChar(u'\0'));
-        if (end < 0)
-            end = Text.size();
-        const char16_t *p = reinterpret_cast<const char16_t *>(Text.constData());
-        const char16_t sep = Separator.unicode();
-        qsizetype i = 0;
-        auto skipBlanks = [&] {
-            while (i < end && IsBlank(p[i]))
-                ++i;
-        };
-        skipBlanks();
-        while (i < end) {
-            String field;
-            if (p[i] == Quote) {
-                ++i;
-                // Runs of plain characters are appended whole; a doubled quote
-                // gives one quote, a single one closes the field.
-                while (i < end) {
-                    qsizetype start = i;
-                    while (i < end && p[i] != Quote)
-                        ++i;
-                    field.append(Text.constData() + start, i - start);
-                    if (i >= end)
-                        break;
-                    if (i + 1 < end && p[i + 1] == Quote) {
-                        field.append(QChar(Quote));
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-            } else {
-                qsizetype start = i;
-                while (i < end && p[i] != sep && p[i] >= 32)
-                    ++i;
-                field = Text.mid(start, i - start);
-            }
-            Fields.Add(field);
-            skipBlanks();
-            if (i < end && p[i] == sep) {
-                ++i;
-                skipBlanks();
-            }
-        }
+        for (Integer k = 0; k < fields.Count(); ++k)
+            Fields.Add(fields.Get(k, Text));
     } catch (...) {
         Fields.EndUpdate();
         throw;
@@ -82,9 +119,9 @@ void SplitRow(const String &Text, QChar Separator, TStrings &Fields)
     Fields.EndUpdate();
 }
 
-Integer ValInt64(const String &Text, Int64 &Value)
+Integer ValInt64(QStringView Text, Int64 &Value)
 {
-    const char16_t *p = reinterpret_cast<const char16_t *>(Text.constData());
+    const char16_t *p = Text.utf16();
     const qsizetype n = Text.size();
     qsizetype i = 0;
     auto failAt = [](qsizetype index) {
@@ -140,7 +177,7 @@ Integer ValInt64(const String &Text, Int64 &Value)
     return 0;
 }
 
-Int64 ParseValue(const String &Text, Int64 Default)
+Int64 ParseValue(QStringView Text, Int64 Default)
 {
     Int64 v = 0;
     Integer code = ValInt64(Text, v);
@@ -232,30 +269,31 @@ void TCustomWordSwarm::LoadFromStrings(TStrings &List)
         items_->EndUpdate();
     };
     try {
-        TStringList fields;
+        TRowFields fields;
         items_->Clear();
 
         std::deque<TWordSwarmRecord> store;
         TWordSwarmRecords records;
         for (Integer r = o.SkipFirstRow() ? 1 : 0; r < List.Count(); ++r) {
-            SplitRow(List.Get(r), separator, fields);
+            const String row = List.Get(r);
+            fields.Split(row, separator);
             const Integer count = fields.Count();
             if (count == 0)
                 continue;
             auto valid = [count](Integer col) { return col >= 0 && col < count; };
-            Int64 v = valid(colValue) ? ParseValue(fields.Get(colValue), threshold) : threshold;
+            Int64 v = valid(colValue) ? ParseValue(fields.View(colValue, row), threshold) : threshold;
             if (v <= threshold)
                 continue;
             TWordSwarmRecord &rec = store.emplace_back();
             rec.Value = v;
             if (valid(colCaption))
-                rec.Caption = fields.Get(colCaption);
+                rec.Caption = fields.Get(colCaption, row);
             if (valid(colHint))
-                rec.Hint = fields.Get(colHint);
+                rec.Hint = fields.Get(colHint, row);
             if (valid(colTag))
-                rec.Tag = StrToIntDef(fields.Get(colTag), 0);
+                rec.Tag = StrToIntDef(fields.Get(colTag, row), 0);
             if (valid(colData))
-                rec.Data = StrToIntDef(fields.Get(colData), 0);
+                rec.Data = StrToIntDef(fields.Get(colData, row), 0);
             records.push_back(&rec);
         }
 

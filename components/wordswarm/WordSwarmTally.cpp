@@ -28,30 +28,6 @@ namespace {
 
 constexpr qsizetype InlineRanks = 16;
 
-// The hash of a word's ranks and its first 16 ranks; false when a character
-// has no rank.
-bool RankKey(const uint8_t *ranks, const String &word, uint64_t &hash, uint64_t (&prefix)[2])
-{
-    const char16_t *p = reinterpret_cast<const char16_t *>(word.constData());
-    const qsizetype n = word.size();
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
-    prefix[0] = prefix[1] = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        const unsigned r = c < 128 ? ranks[c] : 0;
-        if (r == 0)
-            return false;
-        h = (h ^ r) * 0x100000001B3ull;
-        if (i < InlineRanks)
-            prefix[i / 8] |= uint64_t(r) << (8 * (7 - i % 8));
-    }
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    hash = h;
-    return true;
-}
-
 } // namespace
 
 TWordSwarmTally::TWordSwarmTally(TWordSwarmItems *Items) : items_(Items), ranks_(AnsiTextRankTable()) {}
@@ -79,12 +55,20 @@ bool TWordSwarmTally::Countable()
 void TWordSwarmTally::Add(const String &Word)
 {
     uint64_t hash = 0;
-    uint64_t prefix[2];
-    if (!Countable() || !RankKey(ranks_, Word, hash, prefix)) {
+    uint64_t prefix[2] = {0, 0};
+    const bool ranked = ranks_ && AnsiTextRankKey(ranks_, Word, hash, prefix);
+    Add(Word, ranked, hash, prefix);
+}
+
+void TWordSwarmTally::Add(const String &Word, bool Ranked, uint64_t Hash, const uint64_t (&Prefix)[2])
+{
+    if (!Countable() || !Ranked) {
         Flush();
         items_->AddOrIncrement(Word, true, 1);
         return;
     }
+    const uint64_t hash = Hash;
+    const uint64_t prefix[2] = {Prefix[0], Prefix[1]};
     const qsizetype n = Word.size();
     const uint8_t length = n < 255 ? uint8_t(n) : uint8_t(255);
     const uint8_t tag = uint8_t(hash >> 56);
@@ -129,7 +113,7 @@ void TWordSwarmTally::Grow()
             continue;
         uint64_t hash = 0;
         uint64_t prefix[2];
-        RankKey(ranks_, words_[s.Word].Caption, hash, prefix);
+        AnsiTextRankKey(ranks_, words_[s.Word].Caption, hash, prefix);
         size_t k = size_t(hash) & mask;
         while (slots_[k].Round == round_)
             k = (k + 1) & mask;

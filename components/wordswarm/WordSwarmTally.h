@@ -36,6 +36,9 @@ public:
     // AddOrIncrement(Word, true, 1), counted until Flush. Word may be a
     // buffer that the caller reuses: a new word is copied.
     void Add(const String &Word);
+    // The same, given Word's rank key (AnsiTextRankKey; Ranked is its
+    // result), for a caller that has made it already.
+    void Add(const String &Word, bool Ranked, uint64_t Hash, const uint64_t (&Prefix)[2]);
     // Hands what was counted to the collection.
     void Flush();
 

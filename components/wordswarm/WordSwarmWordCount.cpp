@@ -1,6 +1,7 @@
 #include "components/wordswarm/WordSwarmWordCount.h"
 #include "components/wordswarm/WordSwarmTally.h"
 #include "framework/core/CaseMapping.h"
+#include "framework/core/CollationKey.h"
 #include <algorithm>
 
 String DefaultStopWords()
@@ -15,6 +16,7 @@ Int64 CountWords(const String &Text, const TTextLookup &StopWords, TWordSwarmIte
     // the end with the result of one AddOrIncrement a word; each word is
     // lower-cased into one reused buffer and copied only when it is new.
     TWordSwarmTally tally(Items);
+    const uint8_t *ranks = AnsiTextRankTable();
     String lower, word;
     Int64 counted = 0;
     ScanWords(Text, [&](qsizetype start, qsizetype length) {
@@ -22,10 +24,15 @@ Int64 CountWords(const String &Text, const TTextLookup &StopWords, TWordSwarmIte
             return;
         const QStringView run(Text.constData() + start, length);
         AnsiLowerCaseTo(run, lower);
-        if (StopWords.IndexOf(lower) >= 0)
+        // One rank key of the lower-case word serves the stop list and the
+        // tally.
+        uint64_t hash = 0;
+        uint64_t prefix[2] = {0, 0};
+        const bool ranked = ranks && AnsiTextRankKey(ranks, lower, hash, prefix);
+        if (StopWords.IndexOfKeyed(lower, ranked, hash) >= 0)
             return;
         if (Options.LowerCase)
-            tally.Add(lower);
+            tally.Add(lower, ranked, hash, prefix);
         else {
             word.resize(length);
             std::copy(run.begin(), run.end(), word.begin());

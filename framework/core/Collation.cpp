@@ -209,6 +209,11 @@ Integer AnsiCompareText(const String &a, const String &b)
     return sign(c.ci.compare(a, b));
 }
 
+Integer AnsiCompareTextByCollator(const String &a, const String &b)
+{
+    return sign(collation().ci.compare(a, b));
+}
+
 TTextSortKey AnsiTextSortKey(const String &s)
 {
     TTextSortKey key;

@@ -28,6 +28,10 @@ struct TTextSortKey
     bool Valid = false;
 };
 
+// AnsiCompareText(a, b) without its ASCII fast path: for pairs that path is
+// known not to decide.
+Integer AnsiCompareTextByCollator(const String &a, const String &b);
+
 // The key of a string for this thread's collation.
 TTextSortKey AnsiTextSortKey(const String &s);
 
@@ -58,6 +62,32 @@ inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash
         h = (h ^ r) * 0x100000001B3ull;
     }
     // Spread the low bits (the table's buckets) over the whole word.
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    Hash = h;
+    return true;
+}
+
+// The rank hash of s (as AnsiTextRankHash) and the ranks of its first 16
+// characters, the first in the top byte of Prefix[0], 0 after the end;
+// false when a character of s has no rank. One pass gives a word's look-up
+// key for several tables at once.
+inline bool AnsiTextRankKey(const uint8_t *Ranks, QStringView s, uint64_t &Hash, uint64_t (&Prefix)[2])
+{
+    const char16_t *p = s.utf16();
+    const qsizetype n = s.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
+    Prefix[0] = Prefix[1] = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        const unsigned r = c < 128 ? Ranks[c] : 0;
+        if (r == 0)
+            return false;
+        h = (h ^ r) * 0x100000001B3ull;
+        if (i < 16)
+            Prefix[i / 8] |= uint64_t(r) << (8 * (7 - i % 8));
+    }
     h ^= h >> 31;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 29;
@@ -117,15 +147,20 @@ inline Integer AnsiCompareTextKeyed(const TTextSortKey &ka, const String &a, con
 // holds the ranks of each text's leading characters that have one, and a
 // comparison of two texts decides from them exactly where AnsiCompareText's
 // own fast path would (a first difference followed by ranked characters, or
-// one text ending while the other goes on with a ranked character); only the
-// other pairs go to AnsiCompareText. Sorting thus reads the texts again only
-// for those pairs.
+// one text ending while the other goes on with a ranked character). The
+// first eight ranks of a text also travel in its reference, so that most
+// comparisons read only the two references. The other pairs are exactly
+// those that AnsiCompareText hands to the collator, and they go to it
+// directly. (The collator's own sort keys, made once per text that needs
+// one, were tried for them: making a key costs more than the few
+// comparisons it saves.)
 class TTextRankStrings
 {
 public:
     struct TRef
     {
-        uint32_t Offset = 0;
+        uint64_t Head = 0;   // the first eight ranks, the first in the top byte; 0 after them
+        uint32_t Offset = 0; // the ranks in the buffer
         uint32_t Length = 0; // the text's length (at most 2^32 - 1 counted)
         uint32_t Ranked = 0; // leading characters with a rank
     };
@@ -144,6 +179,8 @@ public:
             if (k == 0)
                 break;
             pool_.push_back(k);
+            if (r.Ranked < 8)
+                r.Head |= uint64_t(k) << (8 * (7 - r.Ranked));
             ++r.Ranked;
         }
         return r;
@@ -154,32 +191,55 @@ public:
         if (!ranks_)
             return AnsiCompareText(a, b);
         const uint32_t m = ra.Ranked < rb.Ranked ? ra.Ranked : rb.Ranked;
-        const uint8_t *pa = pool_.data() + ra.Offset, *pb = pool_.data() + rb.Offset;
-        uint32_t i = 0;
-        while (i < m && pa[i] == pb[i])
-            ++i;
+        // The first difference of the two rank strings, or m.
+        uint32_t i;
+        unsigned ca = 0, cb = 0;
+        if (const uint64_t diff = ra.Head ^ rb.Head) {
+            i = static_cast<uint32_t>(__builtin_clzll(diff)) / 8;
+            const int shift = 8 * (7 - static_cast<int>(i));
+            ca = unsigned(ra.Head >> shift) & 0xFF;
+            cb = unsigned(rb.Head >> shift) & 0xFF;
+            if (i > m)
+                i = m;
+        } else {
+            i = m < 8 ? m : 8;
+            const uint8_t *pa = pool_.data() + ra.Offset, *pb = pool_.data() + rb.Offset;
+            while (i < m && pa[i] == pb[i])
+                ++i;
+            if (i < m) {
+                ca = pa[i];
+                cb = pb[i];
+            }
+        }
         if (i < m) {
             // A following character without a rank may change this one's
             // weight: the collator decides.
             const bool aOpen = i + 1 < ra.Length && i + 1 >= ra.Ranked;
             const bool bOpen = i + 1 < rb.Length && i + 1 >= rb.Ranked;
             if (aOpen || bOpen)
-                return AnsiCompareText(a, b);
-            return pa[i] < pb[i] ? -1 : 1;
+                return collated(ra, a, rb, b);
+            return ca < cb ? -1 : 1;
         }
         const uint32_t n = ra.Length < rb.Length ? ra.Length : rb.Length;
         if (m < n) // a character without a rank within both texts
-            return AnsiCompareText(a, b);
+            return collated(ra, a, rb, b);
         if (ra.Length == rb.Length)
             return 0;
         // The longer text decides only when its next character has a rank.
         const TRef &longer = ra.Length > rb.Length ? ra : rb;
         if (n >= longer.Ranked)
-            return AnsiCompareText(a, b);
+            return collated(ra, a, rb, b);
         return ra.Length < rb.Length ? -1 : 1;
     }
 
 private:
+    // The pairs the ranks cannot decide are those AnsiCompareText's own fast
+    // path cannot decide either: they go to the collator directly.
+    static Integer collated(const TRef &, const String &a, const TRef &, const String &b)
+    {
+        return AnsiCompareTextByCollator(a, b);
+    }
+
     const uint8_t *ranks_;
     std::vector<uint8_t> pool_;
 };

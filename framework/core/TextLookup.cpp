@@ -7,6 +7,7 @@ void TTextLookup::Assign(const TStrings &Lines)
     lines_.clear();
     slots_.clear();
     unranked_.clear();
+    lengths_ = 0;
     const Integer n = Lines.Count();
     lines_.reserve(static_cast<size_t>(n));
     for (Integer i = 0; i < n; ++i)
@@ -25,6 +26,7 @@ void TTextLookup::Assign(const TStrings &Lines)
             unranked_.push_back(i);
             continue;
         }
+        lengths_ |= uint64_t(1) << (line.size() < 63 ? line.size() : 63);
         // Only the first of equal lines is kept: IndexOf gives the first.
         for (size_t k = hash & (size - 1);; k = (k + 1) & (size - 1)) {
             TSlot &slot = slots_[k];
@@ -41,20 +43,29 @@ void TTextLookup::Assign(const TStrings &Lines)
 Integer TTextLookup::IndexOf(const String &s) const
 {
     uint64_t hash = 0;
-    if (!ranks_ || !AnsiTextRankHash(ranks_, s, hash)) {
+    const bool ranked = ranks_ && AnsiTextRankHash(ranks_, s, hash);
+    return IndexOfKeyed(s, ranked, hash);
+}
+
+Integer TTextLookup::IndexOfKeyed(const String &s, bool Ranked, uint64_t Hash) const
+{
+    if (!ranks_ || !Ranked) {
         // Text outside the fast table may equal lines of any kind.
         for (size_t i = 0; i < lines_.size(); ++i)
             if (AnsiCompareText(lines_[i], s) == 0)
                 return static_cast<Integer>(i);
         return -1;
     }
+    // Lines with a rank key equal only texts of their own length.
+    if (unranked_.empty() && !((lengths_ >> (s.size() < 63 ? s.size() : 63)) & 1))
+        return -1;
     Integer best = -1;
     const size_t mask = slots_.size() - 1;
-    for (size_t k = hash & mask;; k = (k + 1) & mask) {
+    for (size_t k = Hash & mask;; k = (k + 1) & mask) {
         const TSlot &slot = slots_[k];
         if (slot.Line < 0)
             break;
-        if (slot.Hash == hash && AnsiSameTextRanks(ranks_, lines_[static_cast<size_t>(slot.Line)], s)) {
+        if (slot.Hash == Hash && AnsiSameTextRanks(ranks_, lines_[static_cast<size_t>(slot.Line)], s)) {
             best = slot.Line;
             break;
         }

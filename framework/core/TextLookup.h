@@ -23,6 +23,10 @@ public:
     Integer Count() const { return static_cast<Integer>(lines_.size()); }
     // Index of the first line l with AnsiCompareText(l, s) == 0, or -1.
     Integer IndexOf(const String &s) const;
+    // The same, given whether s has a rank key and its hash
+    // (AnsiTextRankHash, AnsiTextRankKey), so that a caller that has the
+    // key for other look-ups too makes it once.
+    Integer IndexOfKeyed(const String &s, bool Ranked, uint64_t Hash) const;
 
 private:
     struct TSlot
@@ -34,4 +38,7 @@ private:
     const uint8_t *ranks_ = nullptr;
     std::vector<TSlot> slots_;      // open addressing, a power of two long
     std::vector<Integer> unranked_; // lines without a rank key, ascending
+    // Bit n set when a line with a rank key is n long (bit 63: 63 or
+    // longer). Such a line equals only texts of its own length.
+    uint64_t lengths_ = 0;
 };

@@ -67,8 +67,12 @@ TEST(CollationKeyTest, RandomPairsAgreeWithTheCollation)
     const char16_t alphabet[] = {u'a', u'b', u'B', u'c', u'z',  u'Z',   u' ', u'-', u'\'', u'1',
                                  u'.', 0xE9, 0xC9, 0xDF, 0x301, 0x200B, 0x1,  0x7F, 0x131, 0x2C};
     std::mt19937 rng(20261216);
+    // Common starts of seven to nine characters put the first difference
+    // on either side of the eight ranks a reference carries.
+    const QString starts[] = {QString(), QStringLiteral("abcabca"), QStringLiteral("abcabcab"),
+                              QStringLiteral("ABCabcabc")};
     auto make = [&] {
-        QString s;
+        QString s = starts[rng() % std::size(starts)];
         const int n = int(rng() % 12);
         for (int i = 0; i < n; ++i) {
             // Mostly plain letters, now and then anything of the alphabet.
