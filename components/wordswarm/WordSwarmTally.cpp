@@ -86,7 +86,7 @@ void TWordSwarmTally::Add(const String &Word, bool Ranked, uint64_t Hash, const 
             slot.Round = round_;
             slot.Length = length;
             slot.Tag = tag;
-            words_.push_back({Word, 0, uint32_t(k)});
+            words_.push_back({Word, 0, hash, uint32_t(k)});
             if (words_.size() * 10 > slots_.size() * 7)
                 Grow();
             return;
@@ -104,21 +104,18 @@ void TWordSwarmTally::Add(const String &Word, bool Ranked, uint64_t Hash, const 
 
 void TWordSwarmTally::Grow()
 {
+    // Every slot of this round belongs to one word of words_, which keeps its
+    // hash: the words are placed again without reading their captions.
     std::vector<TSlot> old;
     old.swap(slots_);
     slots_.resize(old.size() * 2);
     const size_t mask = slots_.size() - 1;
-    for (const TSlot &s : old) {
-        if (s.Round != round_)
-            continue;
-        uint64_t hash = 0;
-        uint64_t prefix[2];
-        AnsiTextRankKey(ranks_, words_[s.Word].Caption, hash, prefix);
-        size_t k = size_t(hash) & mask;
+    for (TWord &w : words_) {
+        size_t k = size_t(w.Hash) & mask;
         while (slots_[k].Round == round_)
             k = (k + 1) & mask;
-        slots_[k] = s;
-        words_[s.Word].Slot = uint32_t(k);
+        slots_[k] = old[w.Slot];
+        w.Slot = uint32_t(k);
     }
 }
 

@@ -47,6 +47,7 @@ private:
     {
         String Caption;
         Int64 Count = 0;   // taken from the slot at Flush
+        uint64_t Hash = 0; // of its ranks, for moving its slot when the table grows
         uint32_t Slot = 0; // where its count is kept meanwhile
     };
     // A word's entry in the hash table (WordSwarmTally.cpp).
