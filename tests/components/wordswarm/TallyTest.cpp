@@ -40,11 +40,11 @@ const TallyCase Cases[] = {
     {"NoBracket", true, false, Start::Filled, false, true},
 };
 
-std::vector<String> Words(bool special, size_t count, uint64_t seed)
+std::vector<String> Words(bool special, size_t count, uint64_t seed, int vocabularySize = 400)
 {
     std::mt19937_64 rng(seed);
     std::vector<String> vocabulary;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < vocabularySize; ++i) {
         String w;
         for (int k = 0, len = 1 + int(rng() % 10); k < len; ++k)
             w += QChar(char16_t(u'a' + rng() % 7));
@@ -115,7 +115,10 @@ TEST_P(TallyDifferential, EndsLikeOneAddOrIncrementAWord)
 {
     const TallyCase &c = GetParam();
     Side plain(c), tallied(c);
-    const std::vector<String> words = Words(c.Special, c.Bracket ? 6000 : 300, 20261217);
+    // With a bracket, thousands of distinct words: the tally's table grows
+    // several times while counting.
+    const std::vector<String> words =
+        c.Bracket ? Words(c.Special, 6000, 20261217, 3000) : Words(c.Special, 300, 20261217);
 
     TWordSwarmItems *p = plain.Swarm->Items();
     if (c.Bracket)
