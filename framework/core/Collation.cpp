@@ -23,6 +23,9 @@ namespace {
 constexpr char16_t kFirstFast = 0x20;
 constexpr char16_t kLastFast = 0x7E;
 constexpr int kFastCount = kLastFast - kFirstFast + 1;
+// The Latin letter blocks after ASCII: Latin-1, Extended-A and Extended-B.
+constexpr char16_t kLatinFirst = 0xC0;
+constexpr char16_t kLatinEnd = 0x250;
 
 QLocale collationLocale()
 {
@@ -58,6 +61,49 @@ struct Collation
     }
 
     int rankOf(char16_t c) const { return c < 128 ? rank[c] : 0; }
+
+    // Letters of the Latin blocks that are an ASCII letter with accents
+    // (a canonical decomposition into the letter and combining marks), with
+    // the rank of their letter where the collator weighs them as that letter
+    // with an accent: the same primary weight, told apart only after every
+    // primary weight of both texts. Built on first use; 0 for the others.
+    std::array<uint8_t, kLatinEnd - kLatinFirst> primary{};
+    bool primaryBuilt = false;
+
+    void buildPrimaryTable()
+    {
+        primaryBuilt = true;
+        if (!fast)
+            return;
+        auto cmp = [&](const QString &x, const QString &y) { return sign(ci.compare(x, y)); };
+        for (char16_t c = kLatinFirst; c < kLatinEnd; ++c) {
+            const QChar ch(c);
+            if (!ch.isLetter() || ch.decompositionTag() != QChar::Canonical)
+                continue;
+            const QString d = ch.decomposition();
+            if (d.isEmpty() || d[0].unicode() >= 128 || !d[0].isLetter())
+                continue;
+            bool marks = d.size() > 1;
+            for (qsizetype k = 1; k < d.size(); ++k)
+                marks = marks && d[k].isMark();
+            if (!marks)
+                continue;
+            const char16_t base = d[0].unicode();
+            const QString sc(ch), sb(QChar{base});
+            // Weighed as its letter with an accent: before the letter
+            // followed by a later letter, after it followed by an earlier
+            // one, yet not equal to it. Beside any ASCII letter, before or
+            // after it, it still weighs so (no contraction with it).
+            bool same = cmp(sc, sb) != 0 && cmp(sc + u'a', sb + u'z') < 0 && cmp(sc + u'z', sb + u'a') > 0;
+            for (char16_t x = u'a'; same && x <= u'z'; ++x) {
+                const QChar qx(x);
+                same = cmp(qx + sc, qx + sb + u'z') < 0 && cmp(qx + sc + u'z', qx + sb) > 0 &&
+                       cmp(sc + qx, sb + qx + u'z') < 0;
+            }
+            if (same)
+                primary[c - kLatinFirst] = rank[base];
+        }
+    }
 
     // Compares two strings by the table: sets `decided` false when the table
     // cannot decide (a character it does not cover takes part).
@@ -234,6 +280,14 @@ TTextSortKey AnsiTextSortKey(const String &s)
     }
     key.Ranked = static_cast<uint8_t>(i);
     return key;
+}
+
+const uint8_t *AnsiTextPrimaryTable()
+{
+    Collation &c = collation();
+    if (!c.primaryBuilt)
+        c.buildPrimaryTable();
+    return c.fast ? c.primary.data() : nullptr;
 }
 
 const uint8_t *AnsiTextRankTable()

@@ -48,6 +48,16 @@ TTextSortKey AnsiTextSortKey(const String &s);
 // cover), or null when the locale's collation has no fast table.
 const uint8_t *AnsiTextRankTable();
 
+// This thread's ranks for the accented letters of the Latin blocks from
+// U+00C0 to U+024F (entry c - 0xC0): the rank of the ASCII letter whose
+// primary weight the collator gives them, 0 for the others; null when the
+// locale's collation has no fast table. Such a letter differs from its ASCII
+// letter only once every primary weight of both texts is the same, so these
+// ranks order texts but never make them equal.
+const uint8_t *AnsiTextPrimaryTable();
+constexpr char16_t AnsiTextPrimaryFirst = 0xC0;
+constexpr char16_t AnsiTextPrimaryEnd = 0x250;
+
 // Hash of the ranks of s; false when a character of s has no rank.
 inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash)
 {
@@ -144,27 +154,28 @@ inline Integer AnsiCompareTextKeyed(const TTextSortKey &ka, const String &a, con
 }
 
 // Rank strings of many texts in one buffer, for sorting them. The buffer
-// holds the ranks of each text's leading characters that have one, and a
-// comparison of two texts decides from them exactly where AnsiCompareText's
-// own fast path would (a first difference followed by ranked characters, or
-// one text ending while the other goes on with a ranked character). The
-// first eight ranks of a text also travel in its reference, so that most
-// comparisons read only the two references. The other pairs are exactly
-// those that AnsiCompareText hands to the collator, and they go to it
-// directly. (The collator's own sort keys, made once per text that needs
-// one, were tried for them: making a key costs more than the few
-// comparisons it saves.)
+// holds the ranks of each text's leading characters that have one (ASCII
+// characters, and accented Latin letters with the rank of their letter),
+// and a comparison of two texts decides from them exactly where the
+// collator's weights do: a first difference followed by ranked characters
+// (a difference of primary weights, which decides whatever accents came
+// before), or one text ending while the other goes on with a ranked
+// character. The first eight ranks of a text also travel in its reference,
+// so that most comparisons read only the two references. The other pairs
+// (same ranks throughout where an accent may still differ, a character
+// without a rank where it matters) go to the collator.
 class TTextRankStrings
 {
 public:
     struct TRef
     {
-        uint64_t Head = 0;   // the first eight ranks, the first in the top byte; 0 after them
-        uint32_t Offset = 0; // the ranks in the buffer
-        uint32_t Length = 0; // the text's length (at most 2^32 - 1 counted)
-        uint32_t Ranked = 0; // leading characters with a rank
+        uint64_t Head = 0;     // the first eight ranks, the first in the top byte; 0 after them
+        uint32_t Offset = 0;   // the ranks in the buffer
+        uint32_t Length = 0;   // the text's length (at most 2^32 - 1 counted)
+        uint32_t Ranked = 0;   // leading characters with a rank
+        bool Accented = false; // an accented letter among them
     };
-    TTextRankStrings() : ranks_(AnsiTextRankTable()) {}
+    TTextRankStrings() : ranks_(AnsiTextRankTable()), primary_(AnsiTextPrimaryTable()) {}
     void Reserve(size_t Chars) { pool_.reserve(Chars); }
     TRef Add(QStringView s)
     {
@@ -175,7 +186,16 @@ public:
         r.Length = static_cast<uint32_t>(s.size());
         const char16_t *p = s.utf16();
         for (qsizetype i = 0; i < s.size(); ++i) {
-            const uint8_t k = p[i] < 128 ? ranks_[p[i]] : 0;
+            const char16_t c = p[i];
+            uint8_t k;
+            if (c < 128)
+                k = ranks_[c];
+            else {
+                k = primary_ && c >= AnsiTextPrimaryFirst && c < AnsiTextPrimaryEnd
+                        ? primary_[c - AnsiTextPrimaryFirst]
+                        : 0;
+                r.Accented = r.Accented || k != 0;
+            }
             if (k == 0)
                 break;
             pool_.push_back(k);
@@ -217,29 +237,27 @@ public:
             const bool aOpen = i + 1 < ra.Length && i + 1 >= ra.Ranked;
             const bool bOpen = i + 1 < rb.Length && i + 1 >= rb.Ranked;
             if (aOpen || bOpen)
-                return collated(ra, a, rb, b);
+                return AnsiCompareTextByCollator(a, b);
             return ca < cb ? -1 : 1;
         }
         const uint32_t n = ra.Length < rb.Length ? ra.Length : rb.Length;
         if (m < n) // a character without a rank within both texts
-            return collated(ra, a, rb, b);
-        if (ra.Length == rb.Length)
+            return AnsiCompareTextByCollator(a, b);
+        if (ra.Length == rb.Length) {
+            // The same primary weights throughout: equal unless accents differ.
+            if (ra.Accented || rb.Accented)
+                return AnsiCompareTextByCollator(a, b);
             return 0;
+        }
         // The longer text decides only when its next character has a rank.
         const TRef &longer = ra.Length > rb.Length ? ra : rb;
         if (n >= longer.Ranked)
-            return collated(ra, a, rb, b);
+            return AnsiCompareTextByCollator(a, b);
         return ra.Length < rb.Length ? -1 : 1;
     }
 
 private:
-    // The pairs the ranks cannot decide are those AnsiCompareText's own fast
-    // path cannot decide either: they go to the collator directly.
-    static Integer collated(const TRef &, const String &a, const TRef &, const String &b)
-    {
-        return AnsiCompareTextByCollator(a, b);
-    }
-
     const uint8_t *ranks_;
+    const uint8_t *primary_;
     std::vector<uint8_t> pool_;
 };

@@ -60,12 +60,31 @@ TEST(CollationKeyTest, EdgeCasesAgreeWithTheCollation)
             EXPECT_EQ(Keyed(a, b), AnsiCompareText(a, b)) << a.toStdString() << " / " << b.toStdString();
 }
 
+// In the default collation an accented Latin letter is ranked as its letter;
+// letters the collation weighs on their own are not.
+TEST(CollationKeyTest, AccentedLettersTakeTheRankOfTheirLetter)
+{
+    const uint8_t *ranks = AnsiTextRankTable(), *primary = AnsiTextPrimaryTable();
+    if (!ranks || !primary)
+        GTEST_SKIP() << "the locale's collation has no fast table";
+    auto rankOf = [&](char16_t c) { return primary[c - AnsiTextPrimaryFirst]; };
+    EXPECT_EQ(rankOf(0xE9), ranks[u'e']);  // e acute
+    EXPECT_EQ(rankOf(0xC5), ranks[u'a']);  // A ring
+    EXPECT_EQ(rankOf(0x17E), ranks[u'z']); // z caron
+    for (char16_t c : {char16_t(0xD7), char16_t(0xDF), char16_t(0xD8), char16_t(0xE6), char16_t(0x131)})
+        EXPECT_EQ(rankOf(c), 0) << int(c); // times sign, sharp s, O stroke, ae, dotless i
+}
+
 TEST(CollationKeyTest, RandomPairsAgreeWithTheCollation)
 {
-    // Few letters make long common starts; the rest are the characters the
-    // keys must hand over to the collator.
-    const char16_t alphabet[] = {u'a', u'b', u'B', u'c', u'z',  u'Z',   u' ', u'-', u'\'', u'1',
-                                 u'.', 0xE9, 0xC9, 0xDF, 0x301, 0x200B, 0x1,  0x7F, 0x131, 0x2C};
+    // Few letters make long common starts; accented letters of the Latin
+    // blocks (ranked as their letter), and the characters the keys must hand
+    // over to the collator: ß, a combining accent, a zero-width space,
+    // controls, dotless i, letters with a stroke or no decomposition.
+    const char16_t alphabet[] = {u'a',  u'b',  u'B',   u'c',   u'z',  u'Z',  u' ', u'-',  u'\'',
+                                 u'1',  u'.',  0xE9,   0xC9,   0xE1,  0xC5,  0xF6, 0x17E, 0x1CE,
+                                 0xDF,  0x301, 0x200B, 0x1,    0x7F,  0x131, 0x2C, 0xD8,  0xE6,
+                                 0x110, 0xFE,  0xE0,   0x1EA0, 0x300, 0x10D, 0xF1};
     std::mt19937 rng(20261216);
     // Common starts of seven to nine characters put the first difference
     // on either side of the eight ranks a reference carries.
@@ -82,7 +101,7 @@ TEST(CollationKeyTest, RandomPairsAgreeWithTheCollation)
         return s;
     };
     std::vector<QString> strings;
-    for (int i = 0; i < 600; ++i)
+    for (int i = 0; i < 1500; ++i)
         strings.push_back(make());
     TTextRankStrings ranks;
     std::vector<TTextRankStrings::TRef> refs;
