@@ -2,9 +2,11 @@
 // quick-sort scheme.
 #include "components/wordswarm/WordSwarmLoading.h"
 #include "components/wordswarm/WordSwarmSort.h"
+#include "framework/core/SysUtils.h"
 #include "support/TestSupport.h"
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -140,6 +142,66 @@ TEST(SortRecords, ByValueDescendingAndByCaption)
     for (auto *r : refs)
         captions << r->Caption;
     EXPECT_EQ(captions, QStringList({"Apple", "banana", "cherry", "fig", "pear"}));
+}
+
+// By caption the records end exactly where the scheme with AnsiCompareText
+// itself puts them: captions equal under the collation (case, the same
+// accents) keep the scheme's order among them, accented letters and
+// characters the ranks leave to the collator included.
+TEST(SortRecords, ByCaptionEndsAsTheSchemeWithTheCollation)
+{
+    const char16_t *const words[] = {u"S\u00E3o Paulo",
+                                     u"Sao Paulo",
+                                     u"SAO PAULO",
+                                     u"Sapporo",
+                                     u"Santos",
+                                     u"\u00DCr\u00FCmqi",
+                                     u"Urumqi",
+                                     u"Bogot\u00E1",
+                                     u"Bogor",
+                                     u"Bogota",
+                                     u"Xi\u2019an",
+                                     u"Xian",
+                                     u"\uFEFFShanghai",
+                                     u"Shanghai",
+                                     u"\u0130zmir",
+                                     u"Izmir",
+                                     u"Malm\u00F6",
+                                     u"Malmo",
+                                     u"\u00C5rhus",
+                                     u"Aarhus",
+                                     u"K\u00F8ge",
+                                     u"Koge",
+                                     u"stra\u00DFe",
+                                     u"strasse",
+                                     u"Cafe\u0301",
+                                     u"Caf\u00E9",
+                                     u"\u017Dilina",
+                                     u"Zilina",
+                                     u"",
+                                     u"A"};
+    std::mt19937 rng(17);
+    std::vector<TWordSwarmRecord> store;
+    for (int i = 0; i < 400; ++i) {
+        String w = String::fromUtf16(words[rng() % std::size(words)]);
+        if (rng() % 3 == 0)
+            w = w.toUpper();
+        store.push_back({w, String::number(i), i, 0, 0});
+    }
+    TWordSwarmRecords refs, expected;
+    for (auto &r : store)
+        refs.push_back(&r);
+    expected = refs;
+    QuickSortScheme(
+        0, Integer(expected.size()) - 1,
+        [&](Integer a, Integer b) {
+            return AnsiCompareText(expected[size_t(a)]->Caption, expected[size_t(b)]->Caption);
+        },
+        [&](Integer a, Integer b) { std::swap(expected[size_t(a)], expected[size_t(b)]); });
+    SortRecords(refs, roByCaption);
+    ASSERT_EQ(refs.size(), expected.size());
+    for (size_t i = 0; i < refs.size(); ++i)
+        EXPECT_EQ(refs[i]->Hint, expected[i]->Hint) << i << " " << refs[i]->Caption.toStdString();
 }
 
 // The scheme's exact sequence matters because the sort is not stable: a
