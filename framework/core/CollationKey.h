@@ -58,28 +58,7 @@ const uint8_t *AnsiTextPrimaryTable();
 constexpr char16_t AnsiTextPrimaryFirst = 0xC0;
 constexpr char16_t AnsiTextPrimaryEnd = 0x250;
 
-// Hash of the ranks of s; false when a character of s has no rank.
-inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash)
-{
-    const char16_t *p = s.utf16();
-    const qsizetype n = s.size();
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        const unsigned r = c < 128 ? Ranks[c] : 0;
-        if (r == 0)
-            return false;
-        h = (h ^ r) * 0x100000001B3ull;
-    }
-    // Spread the low bits (the table's buckets) over the whole word.
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-    Hash = h;
-    return true;
-}
-
-// The rank hash of s (as AnsiTextRankHash) and the ranks of its first 16
+// The hash of the ranks of s and the ranks of its first 16
 // characters, the first in the top byte of Prefix[0], 0 after the end;
 // false when a character of s has no rank. One pass gives a word's look-up
 // key for several tables at once.
@@ -98,11 +77,19 @@ inline bool AnsiTextRankKey(const uint8_t *Ranks, QStringView s, uint64_t &Hash,
         if (i < 16)
             Prefix[i / 8] |= uint64_t(r) << (8 * (7 - i % 8));
     }
+    // Spread the low bits (the table's buckets) over the whole word.
     h ^= h >> 31;
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 29;
     Hash = h;
     return true;
+}
+
+// Hash of the ranks of s; false when a character of s has no rank.
+inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash)
+{
+    uint64_t prefix[2];
+    return AnsiTextRankKey(Ranks, s, Hash, prefix);
 }
 
 // Whether two strings that both have a rank key have the same ranks (and so
