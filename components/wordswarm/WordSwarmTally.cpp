@@ -30,7 +30,9 @@ constexpr qsizetype InlineRanks = 16;
 
 } // namespace
 
-TWordSwarmTally::TWordSwarmTally(TWordSwarmItems *Items) : items_(Items), ranks_(AnsiTextRankTable()) {}
+TWordSwarmTally::TWordSwarmTally(TWordSwarmItems *Items)
+    : items_(Items), ranks_(AnsiTextRankTable()), primary_(AnsiTextPrimaryTable())
+{}
 
 TWordSwarmTally::~TWordSwarmTally() = default;
 
@@ -56,19 +58,23 @@ void TWordSwarmTally::Add(const String &Word)
 {
     uint64_t hash = 0;
     uint64_t prefix[2] = {0, 0};
-    const bool ranked = ranks_ && AnsiTextRankKey(ranks_, Word, hash, prefix);
-    Add(Word, ranked, hash, prefix);
+    const TTextKeyKind kind = ranks_ ? AnsiTextWordKey(ranks_, primary_, Word, hash, prefix) : tkNone;
+    Add(Word, kind, hash, prefix);
 }
 
-void TWordSwarmTally::Add(const String &Word, bool Ranked, uint64_t Hash, const uint64_t (&Prefix)[2])
+void TWordSwarmTally::Add(const String &Word, TTextKeyKind Kind, uint64_t Hash, const uint64_t (&Prefix)[2])
 {
-    if (!Countable() || !Ranked) {
+    if (!Countable() || Kind == tkNone) {
         Flush();
         items_->AddOrIncrement(Word, true, 1);
         return;
     }
     const uint64_t hash = Hash;
-    const uint64_t prefix[2] = {Prefix[0], Prefix[1]};
+    // An accented word's prefix is a mark no rank prefix has (ranks are
+    // below 255), so that it meets only accented words with its hash, and
+    // the captions decide.
+    const bool accented = Kind == tkAccented;
+    const uint64_t prefix[2] = {accented ? ~uint64_t(0) : Prefix[0], accented ? Hash : Prefix[1]};
     const qsizetype n = Word.size();
     const uint8_t length = n < 255 ? uint8_t(n) : uint8_t(255);
     const uint8_t tag = uint8_t(hash >> 56);
@@ -93,9 +99,11 @@ void TWordSwarmTally::Add(const String &Word, bool Ranked, uint64_t Hash, const 
         }
         // The same ranks throughout is exactly AnsiCompareText's equality
         // for words that have them; up to 16 characters the slot tells.
+        // Accented words compare their captions (CollationKey.h).
         if (slot.Tag == tag && slot.Length == length && slot.Prefix[0] == prefix[0] &&
             slot.Prefix[1] == prefix[1] &&
-            (n <= InlineRanks || AnsiSameTextRanks(ranks_, words_[slot.Word].Caption, Word))) {
+            (accented ? AnsiSameAccentedText(ranks_, words_[slot.Word].Caption, Word)
+                      : n <= InlineRanks || AnsiSameTextRanks(ranks_, words_[slot.Word].Caption, Word))) {
             ++slot.Count;
             return;
         }

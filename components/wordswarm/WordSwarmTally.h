@@ -14,13 +14,15 @@
 //
 // Words are counted in the tally only while that is provably exact: inside
 // an update bracket, for words made of characters of the collation's ASCII
-// fast table (whose equality the rank key decides, CollationKey.h), and
+// fast table and accented Latin letters (whose equality their key decides,
+// CollationKey.h), and
 // while the collection is searched linearly or is known to be in caption
 // order. Any other word, or any word outside a bracket, is handed on at once
 // (after what was counted before it).
 //
 // Between Add and Flush nothing else may change the collection or its
 // control; Flush before the update bracket closes.
+#include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
 #include <cstdint>
 #include <vector>
@@ -36,9 +38,9 @@ public:
     // AddOrIncrement(Word, true, 1), counted until Flush. Word may be a
     // buffer that the caller reuses: a new word is copied.
     void Add(const String &Word);
-    // The same, given Word's rank key (AnsiTextRankKey; Ranked is its
-    // result), for a caller that has made it already.
-    void Add(const String &Word, bool Ranked, uint64_t Hash, const uint64_t (&Prefix)[2]);
+    // The same, given Word's key (AnsiTextWordKey; Kind is its result),
+    // for a caller that has made it already.
+    void Add(const String &Word, TTextKeyKind Kind, uint64_t Hash, const uint64_t (&Prefix)[2]);
     // Hands what was counted to the collection.
     void Flush();
 
@@ -61,6 +63,7 @@ private:
 
     TWordSwarmItems *items_;
     const uint8_t *ranks_;
+    const uint8_t *primary_;
     std::vector<TWord> words_; // in the order first met
     std::vector<TSlot> slots_; // open addressing, a power of two long
     uint16_t round_ = 1;       // see TSlot

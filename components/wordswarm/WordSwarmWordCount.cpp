@@ -17,6 +17,7 @@ Int64 CountWords(const String &Text, const TTextLookup &StopWords, TWordSwarmIte
     // lower-cased into one reused buffer and copied only when it is new.
     TWordSwarmTally tally(Items);
     const uint8_t *ranks = AnsiTextRankTable();
+    const uint8_t *primary = AnsiTextPrimaryTable();
     String lower, word;
     Int64 counted = 0;
     ScanWords(Text, [&](qsizetype start, qsizetype length) {
@@ -28,11 +29,11 @@ Int64 CountWords(const String &Text, const TTextLookup &StopWords, TWordSwarmIte
         // tally.
         uint64_t hash = 0;
         uint64_t prefix[2] = {0, 0};
-        const bool ranked = ranks && AnsiTextRankKey(ranks, lower, hash, prefix);
-        if (StopWords.IndexOfKeyed(lower, ranked, hash) >= 0)
+        const TTextKeyKind kind = ranks ? AnsiTextWordKey(ranks, primary, lower, hash, prefix) : tkNone;
+        if (StopWords.IndexOfKeyed(lower, kind, hash) >= 0)
             return;
         if (Options.LowerCase)
-            tally.Add(lower, ranked, hash, prefix);
+            tally.Add(lower, kind, hash, prefix);
         else {
             word.resize(length);
             std::copy(run.begin(), run.end(), word.begin());

@@ -92,6 +92,73 @@ inline bool AnsiTextRankHash(const uint8_t *Ranks, QStringView s, uint64_t &Hash
     return AnsiTextRankKey(Ranks, s, Hash, prefix);
 }
 
+// Words with accents: texts made of characters of the ASCII fast table and
+// accented Latin letters of the primary table (AnsiTextPrimaryTable). For
+// two such texts AnsiCompareText gives 0 exactly when they have the same
+// length and, at every position, either ASCII characters of the same rank
+// or the same accented letter up to case: each character is one primary
+// weight, and an accented letter is told apart from its ASCII letter and
+// from every other accented letter by its accents, which case does not
+// change. An accented word never equals a text of the fast table alone.
+enum TTextKeyKind : uint8_t {
+    tkNone,    // a character of neither table: only the collator compares it
+    tkRanked,  // the fast table alone: AnsiTextRankKey's key
+    tkAccented // with accented letters: a hash of the ranks and the letters
+};
+
+// The key of s: its kind, and for tkRanked the rank hash and 16-rank prefix
+// of AnsiTextRankKey, for tkAccented a hash of its ranks and of its accented
+// letters in lower case (Prefix unset). Primary may be null.
+inline TTextKeyKind AnsiTextWordKey(const uint8_t *Ranks, const uint8_t *Primary, QStringView s,
+                                    uint64_t &Hash, uint64_t (&Prefix)[2])
+{
+    if (AnsiTextRankKey(Ranks, s, Hash, Prefix))
+        return tkRanked;
+    if (!Primary)
+        return tkNone;
+    const char16_t *p = s.utf16();
+    const qsizetype n = s.size();
+    uint64_t h = 0x2545F4914F6CDD1Dull ^ static_cast<uint64_t>(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        unsigned code;
+        if (c < 128)
+            code = Ranks[c];
+        else if (c >= AnsiTextPrimaryFirst && c < AnsiTextPrimaryEnd && Primary[c - AnsiTextPrimaryFirst])
+            code = 0x10000u + QChar::toLower(c);
+        else
+            code = 0;
+        if (code == 0)
+            return tkNone;
+        h = (h ^ code) * 0x100000001B3ull;
+    }
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    Hash = h;
+    return tkAccented;
+}
+
+// Whether two texts of kind tkAccented are equal under AnsiCompareText.
+inline bool AnsiSameAccentedText(const uint8_t *Ranks, QStringView a, QStringView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const char16_t *pa = a.utf16(), *pb = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = pa[i], y = pb[i];
+        if (x == y)
+            continue;
+        if (x < 128 && y < 128) {
+            if (Ranks[x] != Ranks[y])
+                return false;
+        } else if (x < 128 || y < 128 || QChar::toLower(x) != QChar::toLower(y))
+            return false;
+    }
+    return true;
+}
+
 // Whether two strings that both have a rank key have the same ranks (and so
 // AnsiCompareText(a, b) == 0).
 inline bool AnsiSameTextRanks(const uint8_t *Ranks, QStringView a, QStringView b)

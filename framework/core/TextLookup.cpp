@@ -44,12 +44,19 @@ Integer TTextLookup::IndexOf(const String &s) const
 {
     uint64_t hash = 0;
     const bool ranked = ranks_ && AnsiTextRankHash(ranks_, s, hash);
-    return IndexOfKeyed(s, ranked, hash);
+    return IndexOfKeyed(s, ranked ? tkRanked : tkNone, hash);
 }
 
-Integer TTextLookup::IndexOfKeyed(const String &s, bool Ranked, uint64_t Hash) const
+Integer TTextLookup::IndexOfKeyed(const String &s, TTextKeyKind Kind, uint64_t Hash) const
 {
-    if (!ranks_ || !Ranked) {
+    if (ranks_ && Kind == tkAccented) {
+        // Only a line without a rank key can equal an accented word.
+        for (Integer i : unranked_)
+            if (AnsiCompareText(lines_[static_cast<size_t>(i)], s) == 0)
+                return i;
+        return -1;
+    }
+    if (!ranks_ || Kind != tkRanked) {
         // Text outside the fast table may equal lines of any kind.
         for (size_t i = 0; i < lines_.size(); ++i)
             if (AnsiCompareText(lines_[i], s) == 0)

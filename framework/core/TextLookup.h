@@ -8,6 +8,7 @@
 // matched by their rank keys (CollationKey.h), where equal keys are exactly
 // equal text; lines with other characters are compared with AnsiCompareText
 // one by one, and a word with other characters is looked for the plain way.
+#include "framework/core/CollationKey.h"
 #include "framework/core/StringList.h"
 #include <cstdint>
 #include <vector>
@@ -23,10 +24,10 @@ public:
     Integer Count() const { return static_cast<Integer>(lines_.size()); }
     // Index of the first line l with AnsiCompareText(l, s) == 0, or -1.
     Integer IndexOf(const String &s) const;
-    // The same, given whether s has a rank key and its hash
-    // (AnsiTextRankHash, AnsiTextRankKey), so that a caller that has the
-    // key for other look-ups too makes it once.
-    Integer IndexOfKeyed(const String &s, bool Ranked, uint64_t Hash) const;
+    // The same, given the kind of s and for tkRanked its rank hash
+    // (AnsiTextWordKey), so that a caller that has the key for other
+    // look-ups too makes it once.
+    Integer IndexOfKeyed(const String &s, TTextKeyKind Kind, uint64_t Hash) const;
 
 private:
     struct TSlot

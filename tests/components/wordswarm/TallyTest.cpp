@@ -51,8 +51,10 @@ std::vector<String> Words(bool special, size_t count, uint64_t seed, int vocabul
         vocabulary.push_back(w);
     }
     if (special)
-        for (const char16_t *w : {u"ap\u00ADple", u"\uFB01ne", u"fine", u"\uFF41\uFF42", u"ab",
-                                  u"stra\u00DFe", u"strasse", u"caf\u00E9", u"cafe", u"CAF\u00C9"})
+        for (const char16_t *w :
+             {u"ap\u00ADple", u"\uFB01ne", u"fine", u"\uFF41\uFF42", u"ab", u"stra\u00DFe", u"strasse",
+              u"caf\u00E9", u"cafe", u"CAF\u00C9", u"Malm\u00F6", u"malmo", u"\u0130zmir", u"izmir",
+              u"\u017Eilina", u"cafe\u0301", u"\u00E9t\u00E9", u"ete", u"\u00C9T\u00C9"})
             vocabulary.push_back(QString::fromUtf16(w));
     std::vector<String> words;
     for (size_t i = 0; i < count; ++i) {

@@ -10,15 +10,43 @@
 
 namespace {
 
-const char16_t *const Words[] = {u"a",      u"A",           u"an",         u"the",     u"The",
-                                 u"THE",    u"of",          u"to",         u"fish",    u"\uFB01sh",
-                                 u"apple",  u"ap\u00ADple", u"\uFF41pple", u"strasse", u"stra\u00DFe",
-                                 u"cafe",   u"caf\u00E9",   u"cafe\u0301", u"",        u" the",
-                                 u"the ",   u"x\ty",        u"\u00AD",     u"don't",   u"a-b",
-                                 u"\u00C6", u"ae",          u"WHICH"};
+const char16_t *const Words[] = {u"a",
+                                 u"A",
+                                 u"an",
+                                 u"the",
+                                 u"The",
+                                 u"THE",
+                                 u"of",
+                                 u"to",
+                                 u"fish",
+                                 u"\uFB01sh",
+                                 u"apple",
+                                 u"ap\u00ADple",
+                                 u"\uFF41pple",
+                                 u"strasse",
+                                 u"stra\u00DFe",
+                                 u"cafe",
+                                 u"caf\u00E9",
+                                 u"cafe\u0301",
+                                 u"",
+                                 u" the",
+                                 u"the ",
+                                 u"x\ty",
+                                 u"\u00AD",
+                                 u"don't",
+                                 u"a-b",
+                                 u"\u00C6",
+                                 u"ae",
+                                 u"WHICH",
+                                 u"\u00C9t\u00E9",
+                                 u"ete",
+                                 u"\u00E9t\u00E9",
+                                 u"\u0130",
+                                 u"i"};
 
 TEST(TextLookupTest, AnswersLikeTheLinearIndexOf)
 {
+    const uint8_t *ranks = AnsiTextRankTable(), *primary = AnsiTextPrimaryTable();
     std::mt19937 rng(99);
     for (int round = 0; round < 60; ++round) {
         TStringList lines;
@@ -30,9 +58,15 @@ TEST(TextLookupTest, AnswersLikeTheLinearIndexOf)
         }
         const TTextLookup lookup(lines);
         for (const char16_t *w : Words)
-            for (const String &s : {String::fromUtf16(w), String::fromUtf16(w).toUpper()})
+            for (const String &s : {String::fromUtf16(w), String::fromUtf16(w).toUpper()}) {
                 ASSERT_EQ(lookup.IndexOf(s), lines.IndexOf(s))
                     << "round " << round << " word " << s.toStdString();
+                // Keyed as the word counts key it: the same answer.
+                uint64_t hash = 0, prefix[2];
+                const TTextKeyKind kind = ranks ? AnsiTextWordKey(ranks, primary, s, hash, prefix) : tkNone;
+                ASSERT_EQ(lookup.IndexOfKeyed(s, kind, hash), lines.IndexOf(s))
+                    << "round " << round << " word " << s.toStdString();
+            }
     }
 }
 
