@@ -102,10 +102,17 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
     TWordSwarmItem *keptHover = nullptr;
     TWordSwarmItem *keptSelected = nullptr;
     TRect common;
+    // An item's glow halo reaches past its frame (GlowSize and one pixel
+    // around the text): an item just outside the area still glows into it.
+    TRect reach = Rect;
+    if (glowSize_ > 0) {
+        const Integer m = std::min(glowSize_, MaxGlowSize) + 1;
+        InflateRect(reach, m, m);
+    }
     for (Integer i = std::max(firstIndex_, 0); i < count; ++i) {
         TWordSwarmItem *item = items->Items(i);
         if (item->Visible() && item->Page == pageIndex_) {
-            if (!IntersectRect(common, item->HoverFrameRect, Rect))
+            if (!IntersectRect(common, item->HoverFrameRect, reach))
                 continue;
             if (item == hoverItem_)
                 keptHover = item;
