@@ -50,9 +50,9 @@ struct TExportCanvas::Private
 {
     // A PNG painted whole: the page's image, made on first use.
     QImage image;
-    // A PNG painted in bands: the two band images (one painted while the
-    // other is encoded), the one being painted and its rows of the page.
-    QImage bands[2];
+    // A PNG painted in bands: the band image, the one being painted (when
+    // painting) and its rows of the page.
+    QImage bandPixels;
     QImage *bandImage = nullptr;
     TRect band;
     QByteArray bytes;
@@ -249,14 +249,13 @@ void TExportCanvas::PaintBanded(const std::function<void()> &Paint)
     d->started = true;
     d->banded = true;
     const Integer rows = std::min(bandRows_, height_);
-    for (int k = 0; k < 2; ++k) {
-        d->bands[k] = QImage(width_ * scale_, rows * scale_, QImage::Format_ARGB32_Premultiplied);
-        if (d->bands[k].isNull())
-            throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
-                                       .arg(qint64(width_) * scale_)
-                                       .arg(qint64(rows) * scale_));
-        d->bands[k].setDevicePixelRatio(scale_);
-    }
+    QImage &image = d->bandPixels;
+    image = QImage(width_ * scale_, rows * scale_, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
+                                   .arg(qint64(width_) * scale_)
+                                   .arg(qint64(rows) * scale_));
+    image.setDevicePixelRatio(scale_);
     struct BandReset
     {
         Private *d;
@@ -268,32 +267,45 @@ void TExportCanvas::PaintBanded(const std::function<void()> &Paint)
         TPngEncoder png(width_ * scale_, height_ * scale_, alpha);
         bool whole = true;
         {
-            // Band k - 1 is encoded while band k is painted; the pending
-            // encoding is waited for also when Paint raises.
-            std::future<bool> pending;
+            // Each band's rows are taken from the band image as soon as it
+            // is painted and deflated on a thread of their own, two bands
+            // at a time in the encoder's two lanes, while the next band is
+            // painted; the lanes' output joins the picture in band order.
+            // The futures are waited for also when Paint raises.
+            std::future<void> jobs[TPngEncoder::LaneCount];
+            int oldest = 0, pending = 0;
+            const auto appendOldest = [&] {
+                jobs[oldest].get();
+                png.AppendLane(oldest);
+                oldest = (oldest + 1) % TPngEncoder::LaneCount;
+                --pending;
+            };
             for (Integer top = 0, k = 0; whole && top < height_; top += rows, ++k) {
-                QImage &image = d->bands[k % 2];
                 image.fill(Qt::transparent);
                 d->bandImage = &image;
                 d->band = TRect{0, top, width_, std::min(top + rows, height_)};
                 Paint();
                 ReleasePainter();
                 d->bandImage = nullptr;
-                if (pending.valid())
-                    whole = pending.get();
-                const Integer deviceRows = (d->band.Bottom - d->band.Top) * scale_;
-                pending = std::async(std::launch::async,
-                                     [&png, &image, deviceRows] { return png.AddRows(image, deviceRows); });
+                const int lane = k % TPngEncoder::LaneCount;
+                if (pending == TPngEncoder::LaneCount)
+                    appendOldest();
+                if (!png.PrepareRows(lane, image, (d->band.Bottom - d->band.Top) * scale_)) {
+                    whole = false;
+                    break;
+                }
+                jobs[lane] = std::async(std::launch::async, [&png, lane] { png.CompressLane(lane); });
+                ++pending;
             }
-            if (pending.valid())
-                whole = pending.get() && whole;
+            while (whole && pending > 0)
+                appendOldest();
         }
         if (whole) {
             d->bytes = png.Finish();
             break;
         }
     }
-    d->bands[0] = d->bands[1] = QImage();
+    image = QImage();
     ReleasePainter();
     d->finished = true;
 }

@@ -13,6 +13,12 @@
 // Every row gets the same filter (none) and zlib runs at its fastest level:
 // for pictures of flat backgrounds and text that is as small as the adaptive
 // filters make it, in a fraction of the time.
+//
+// Bands can also be compressed on other threads, two at a time, as pigz
+// does: each band is deflated on its own (a fresh window, ending on a byte
+// boundary) into one of two lanes, and the lanes' output joined in order.
+// PrepareRows and AppendLane belong to the thread that owns the encoder;
+// CompressLane may run on any thread, for each lane on one at a time.
 #include "framework/core/Types.h"
 #include <QByteArray>
 #include <memory>
@@ -37,6 +43,13 @@ public:
     // takes nothing of the band, when the encoder writes no alpha and one
     // of those pixels is not opaque.
     bool AddRows(const QImage &Band, Integer Rows);
+    // AddRows in three steps: the rows converted into Lane (0 or 1; false
+    // as AddRows), deflated there, and appended to the picture. Lanes are
+    // appended in the order their rows were prepared.
+    static constexpr int LaneCount = 2;
+    bool PrepareRows(int Lane, const QImage &Band, Integer Rows);
+    void CompressLane(int Lane);
+    void AppendLane(int Lane);
     // The PNG file. Rows never added are written blank (transparent, or
     // black without alpha). The encoder takes no rows afterwards.
     QByteArray Finish();
