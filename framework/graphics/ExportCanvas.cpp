@@ -99,9 +99,10 @@ TExportCanvas::TExportCanvas(TExportFormat Format, Integer Width, Integer Height
                                    .arg(qint64(Width) * Scale)
                                    .arg(qint64(Height) * Scale));
     // About a megabyte of device pixels a band: small enough for the cache,
-    // large enough that a band's paint is not mostly setting up.
+    // large enough that a band's paint is not mostly setting up; at least a
+    // few rows also for very wide pages at high scales.
     constexpr qint64 BandBytes = qint64(1) << 20;
-    bandRows_ = Integer(std::clamp<qint64>(BandBytes / (qint64(Width) * Scale * Scale * 4), 1, 256));
+    bandRows_ = Integer(std::clamp<qint64>(BandBytes / (qint64(Width) * Scale * Scale * 4), 4, 256));
 }
 
 TExportCanvas::~TExportCanvas()
