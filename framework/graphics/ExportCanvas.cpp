@@ -197,12 +197,12 @@ QByteArray TExportCanvas::Finish()
         // An untouched document is still a whole (blank) document.
         Painter();
         ReleasePainter();
+        if (format_ == efPng && d->image.isNull())
+            throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
+                                       .arg(qint64(width_) * scale_)
+                                       .arg(qint64(height_) * scale_));
         d->finished = true;
         if (format_ == efPng) {
-            if (d->image.isNull())
-                throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
-                                           .arg(qint64(width_) * scale_)
-                                           .arg(qint64(height_) * scale_));
             // A page painted all over (an opaque control) is written
             // without its alpha channel: a quarter less to compress.
             d->bytes = encodePng(d->image, false);
