@@ -10,6 +10,7 @@
 #include "framework/graphics/Bitmap.h"
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/GlowText.h"
+#include "framework/graphics/UnwatchedPaint.h"
 #include <algorithm>
 
 // ---------------------------------------------------------------- paint
@@ -26,10 +27,11 @@ void TCustomWordSwarm::Paint()
     // paints straight away too: a bitmap of its whole client area could not
     // be allocated, and the widget's backing store buffers the picture anyway.
     // So does a dense screen or picture, and a vector document: a bitmap
-    // copied in would blur the one and turn the other into pixels.
+    // copied in would blur the one and turn the other into pixels; and a
+    // picture nobody watches while it is painted (an export, band by band).
     constexpr Int64 MaxBufferPixels = Int64(4096) * 4096;
     if (ParentDoubleBuffered() || Transparent() || Int64(ClientWidth()) * ClientHeight() > MaxBufferPixels ||
-        !target->PixelExact()) {
+        PaintIsUnwatched() || !target->PixelExact()) {
         PaintTo(target, rect, fullRepaint);
         return;
     }
@@ -100,10 +102,17 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
     TWordSwarmItem *keptHover = nullptr;
     TWordSwarmItem *keptSelected = nullptr;
     TRect common;
+    // An item's glow halo reaches past its frame (GlowSize and one pixel
+    // around the text): an item just outside the area still glows into it.
+    TRect reach = Rect;
+    if (glowSize_ > 0) {
+        const Integer m = std::min(glowSize_, MaxGlowSize) + 1;
+        InflateRect(reach, m, m);
+    }
     for (Integer i = std::max(firstIndex_, 0); i < count; ++i) {
         TWordSwarmItem *item = items->Items(i);
         if (item->Visible() && item->Page == pageIndex_) {
-            if (!IntersectRect(common, item->HoverFrameRect, Rect))
+            if (!IntersectRect(common, item->HoverFrameRect, reach))
                 continue;
             if (item == hoverItem_)
                 keptHover = item;

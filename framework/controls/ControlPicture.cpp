@@ -18,8 +18,24 @@ void PaintControl(TControl *Control, TCanvas *Target, const TPoint &Origin)
     QWidget::RenderFlags flags = QWidget::DrawChildren;
     if (w->isWindow())
         flags |= QWidget::DrawWindowBackground;
+    // Only the part of the control inside the target's clip rectangle (a
+    // band of an exported picture) is painted: the control's paint gets
+    // that part as its clip and leaves out what lies elsewhere.
+    // (The toolkit puts the part's top-left corner at the target offset.)
+    QRegion source;
+    QPoint offset = ToQPoint(Origin);
+    const TRect clip = Target->ClipRect();
+    if (clip.Right > clip.Left && clip.Bottom > clip.Top) {
+        const QRect part = ToQRect(clip).translated(-Origin.X, -Origin.Y) & w->rect();
+        if (part.isEmpty())
+            return;
+        if (part != w->rect()) {
+            source = QRegion(part);
+            offset += part.topLeft();
+        }
+    }
     p->save();
-    w->render(p, ToQPoint(Origin), QRegion(), flags);
+    w->render(p, offset, source, flags);
     p->restore();
 }
 
@@ -34,6 +50,6 @@ void SaveControlPicture(TControl *Control, const String &FileName, Integer Scale
     TExportCanvas page(format, std::max(1, Control->ClientWidth()), std::max(1, Control->ClientHeight()),
                        Scale);
     page.SetTitle(FileName);
-    PaintControl(Control, &page);
+    page.PaintBanded([&] { PaintControl(Control, &page); });
     page.SaveToFile(FileName);
 }

@@ -4,6 +4,8 @@
 // Sections: formats - TExportCanvas - writing files
 #include "framework/graphics/ExportCanvas.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/PngEncoder.h"
+#include "framework/graphics/UnwatchedPaint.h"
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
@@ -12,6 +14,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <future>
 
 // ---------------------------------------------------------------- formats
 
@@ -45,14 +48,33 @@ String ExportFormatExtension(TExportFormat Format)
 
 struct TExportCanvas::Private
 {
+    // A PNG painted whole: the page's image, made on first use.
     QImage image;
+    // A PNG painted in bands: the band image, the one being painted (when
+    // painting) and its rows of the page.
+    QImage bandPixels;
+    QImage *bandImage = nullptr;
+    TRect band;
     QByteArray bytes;
     QBuffer buffer{&bytes};
     std::unique_ptr<QSvgGenerator> svg;
     std::unique_ptr<QPdfWriter> pdf;
     bool started = false;
+    bool banded = false;
     bool finished = false;
 };
+
+namespace {
+// The whole image as a PNG file; empty when Alpha is false and a pixel is
+// not opaque.
+QByteArray encodePng(const QImage &image, bool alpha)
+{
+    TPngEncoder png(image.width(), image.height(), alpha);
+    if (!png.AddRows(image, image.height()))
+        return QByteArray();
+    return png.Finish();
+}
+} // namespace
 
 // Pixels of the page at the canvas's 96 pixels per inch, in PDF points.
 static QPageSize pdfPageSize(Integer width, Integer height)
@@ -71,19 +93,16 @@ TExportCanvas::TExportCanvas(TExportFormat Format, Integer Width, Integer Height
                                    .arg(MaxExportSide));
     if (Scale < 1 || Scale > MaxExportScale)
         throw EInvalidArgument(QStringLiteral("Scale %1 is outside 1 .. %2").arg(Scale).arg(MaxExportScale));
-    if (format_ == efPng) {
-        // QImage holds at most 2 GiB of pixels.
-        const qint64 bytes = qint64(Width) * Scale * Height * Scale * 4;
-        if (bytes < (qint64(1) << 31))
-            d->image = QImage(Width * Scale, Height * Scale, QImage::Format_ARGB32_Premultiplied);
-        if (d->image.isNull())
-            throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
-                                       .arg(qint64(Width) * Scale)
-                                       .arg(qint64(Height) * Scale));
-        d->image.setDevicePixelRatio(Scale);
-        // What the page leaves unpainted stays transparent.
-        d->image.fill(Qt::transparent);
-    }
+    // QImage holds at most 2 GiB of pixels: a page painted whole must fit.
+    if (format_ == efPng && qint64(Width) * Scale * Height * Scale * 4 >= (qint64(1) << 31))
+        throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
+                                   .arg(qint64(Width) * Scale)
+                                   .arg(qint64(Height) * Scale));
+    // About a megabyte of device pixels a band: small enough for the cache,
+    // large enough that a band's paint is not mostly setting up; at least a
+    // few rows also for very wide pages at high scales.
+    constexpr qint64 BandBytes = qint64(1) << 20;
+    bandRows_ = Integer(std::clamp<qint64>(BandBytes / (qint64(Width) * Scale * Scale * 4), 4, 256));
 }
 
 TExportCanvas::~TExportCanvas()
@@ -123,6 +142,23 @@ QPainter *TExportCanvas::CreatePainter()
     }
     switch (format_) {
     case efPng:
+        if (d->bandImage) {
+            auto *p = new QPainter;
+            if (!p->begin(d->bandImage)) {
+                delete p;
+                return nullptr;
+            }
+            p->translate(0, -d->band.Top);
+            return p;
+        }
+        if (d->image.isNull()) {
+            d->image = QImage(width_ * scale_, height_ * scale_, QImage::Format_ARGB32_Premultiplied);
+            if (d->image.isNull())
+                return nullptr;
+            d->image.setDevicePixelRatio(scale_);
+            // What the page leaves unpainted stays transparent.
+            d->image.fill(Qt::transparent);
+        }
         device = &d->image;
         break;
     case efSvg:
@@ -155,29 +191,23 @@ void TExportCanvas::NewPage()
 QByteArray TExportCanvas::Finish()
 {
     if (!d->finished) {
+        // A picture whose banded paint failed has no rows to write.
+        if (d->banded)
+            throw EInvalidOperation(QStringLiteral("The picture was not painted"));
         // An untouched document is still a whole (blank) document.
         Painter();
         ReleasePainter();
+        if (format_ == efPng && d->image.isNull())
+            throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
+                                       .arg(qint64(width_) * scale_)
+                                       .arg(qint64(height_) * scale_));
         d->finished = true;
         if (format_ == efPng) {
-            QBuffer out(&d->bytes);
-            out.open(QIODevice::WriteOnly);
             // A page painted all over (an opaque control) is written
             // without its alpha channel: a quarter less to compress.
-            bool opaque = true;
-            for (int y = 0; opaque && y < d->image.height(); ++y) {
-                const auto *line = reinterpret_cast<const QRgb *>(d->image.constScanLine(y));
-                for (int x = 0; x < d->image.width(); ++x)
-                    if (qAlpha(line[x]) != 255) {
-                        opaque = false;
-                        break;
-                    }
-            }
-            const QImage picture = opaque ? d->image.convertToFormat(QImage::Format_RGB32) : d->image;
-            // Quality 80 is zlib's fastest level but one: a tall picture of
-            // thousands of tags is written in a third of the default's time,
-            // and no larger.
-            picture.save(&out, "PNG", 80);
+            d->bytes = encodePng(d->image, false);
+            if (d->bytes.isEmpty())
+                d->bytes = encodePng(d->image, true);
         } else
             d->buffer.close();
         d->svg.reset();
@@ -193,7 +223,92 @@ void TExportCanvas::SaveToFile(const String &FileName)
 
 const QImage *TExportCanvas::SourceImage()
 {
-    return format_ == efPng ? &d->image : nullptr;
+    return format_ == efPng && !d->banded ? &d->image : nullptr;
+}
+
+TRect TExportCanvas::DefaultClipRect() const
+{
+    return d->bandImage ? d->band : TRect{0, 0, width_, height_};
+}
+
+void TExportCanvas::SetBandRows(Integer Value)
+{
+    bandRows_ = std::max(1, Value);
+}
+
+void TExportCanvas::PaintBanded(const std::function<void()> &Paint)
+{
+    if (d->finished)
+        throw EInvalidOperation(QStringLiteral("The document is finished"));
+    // Nobody watches: controls draw straight onto the page.
+    TUnwatchedPaint unwatched;
+    if (format_ != efPng || d->started) {
+        // Vector pages, and an image already drawn on, are painted whole.
+        Paint();
+        return;
+    }
+    d->started = true;
+    d->banded = true;
+    const Integer rows = std::min(bandRows_, height_);
+    QImage &image = d->bandPixels;
+    image = QImage(width_ * scale_, rows * scale_, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw EInvalidArgument(QStringLiteral("An image of %1 x %2 pixels is too large")
+                                   .arg(qint64(width_) * scale_)
+                                   .arg(qint64(rows) * scale_));
+    image.setDevicePixelRatio(scale_);
+    struct BandReset
+    {
+        Private *d;
+        ~BandReset() { d->bandImage = nullptr; }
+    } reset{d.get()};
+    // An opaque page is written without alpha; the first pixel that is not
+    // opaque starts the encoding again with it.
+    for (const bool alpha : {false, true}) {
+        TPngEncoder png(width_ * scale_, height_ * scale_, alpha);
+        bool whole = true;
+        {
+            // Each band's rows are taken from the band image as soon as it
+            // is painted and deflated on a thread of their own, two bands
+            // at a time in the encoder's two lanes, while the next band is
+            // painted; the lanes' output joins the picture in band order.
+            // The futures are waited for also when Paint raises.
+            std::future<void> jobs[TPngEncoder::LaneCount];
+            int oldest = 0, pending = 0;
+            const auto appendOldest = [&] {
+                jobs[oldest].get();
+                png.AppendLane(oldest);
+                oldest = (oldest + 1) % TPngEncoder::LaneCount;
+                --pending;
+            };
+            for (Integer top = 0, k = 0; whole && top < height_; top += rows, ++k) {
+                image.fill(Qt::transparent);
+                d->bandImage = &image;
+                d->band = TRect{0, top, width_, std::min(top + rows, height_)};
+                Paint();
+                ReleasePainter();
+                d->bandImage = nullptr;
+                const int lane = k % TPngEncoder::LaneCount;
+                if (pending == TPngEncoder::LaneCount)
+                    appendOldest();
+                if (!png.PrepareRows(lane, image, (d->band.Bottom - d->band.Top) * scale_)) {
+                    whole = false;
+                    break;
+                }
+                jobs[lane] = std::async(std::launch::async, [&png, lane] { png.CompressLane(lane); });
+                ++pending;
+            }
+            while (whole && pending > 0)
+                appendOldest();
+        }
+        if (whole) {
+            d->bytes = png.Finish();
+            break;
+        }
+    }
+    image = QImage();
+    ReleasePainter();
+    d->finished = true;
 }
 
 // ---------------------------------------------------------------- writing files

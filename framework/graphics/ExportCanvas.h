@@ -12,6 +12,16 @@
 //   ...
 //   page.SaveToFile("cloud.pdf");   // written whole or not at all
 //
+// PaintBanded paints a page through a callback instead: a PNG is then
+// painted in bands of rows into one small image, each band encoded as soon
+// as it is painted, so that the whole picture is never held in memory (a
+// tall cloud of thousands of tags is millions of pixels); the encoding of a
+// band runs on a second thread while the next one is painted.
+//
+//   TExportCanvas page(efPng, 800, 3000, 2);
+//   page.PaintBanded([&] { PaintControl(cloud, &page); });
+//   page.SaveToFile("cloud.png");
+//
 // A PNG or SVG file holds one page: NewPage is for PDF only. The file is
 // written to a temporary file beside the target and renamed over it once
 // complete, so a failed export leaves no half-written file (and an
@@ -20,6 +30,7 @@
 // Sections: formats - TExportCanvas
 #include "framework/graphics/Canvas.h"
 #include <QByteArray>
+#include <functional>
 #include <memory>
 
 // ---------------------------------------------------------------- formats
@@ -57,6 +68,17 @@ public:
     const String &Title() const { return title_; }
     void SetTitle(const String &Value) { title_ = Value; }
 
+    // Paints the page by calling Paint, which draws on this canvas and may
+    // leave out what lies outside ClipRect. A PNG is painted band by band:
+    // Paint is called once a band, ClipRect the band's rows, and the page
+    // takes no other drawing (Finish follows; SourceImage is null). SVG and
+    // PDF pages are painted by one call. Whatever Paint raises is passed on.
+    void PaintBanded(const std::function<void()> &Paint);
+    // Rows of a band (at least 1): by default as many as keep a band's
+    // device pixels in the processor's cache.
+    Integer BandRows() const { return bandRows_; }
+    void SetBandRows(Integer Value);
+
     // Ends the page and starts the next one (PDF only: raises
     // EInvalidOperation for the other formats).
     void NewPage();
@@ -67,12 +89,14 @@ public:
     QByteArray Finish();
     // Finishes and writes the file; EFCreateError when it cannot be written.
     void SaveToFile(const String &FileName);
-    // The image of a PNG export (device pixels, its pixel ratio the scale).
+    // The image of a PNG export painted whole (device pixels, its pixel
+    // ratio the scale); null for one painted in bands.
     const QImage *SourceImage() override;
 
 protected:
     QPainter *CreatePainter() override;
-    TRect DefaultClipRect() const override { return TRect{0, 0, width_, height_}; }
+    // The page, or the band being painted.
+    TRect DefaultClipRect() const override;
 
 private:
     struct Private;
@@ -81,6 +105,7 @@ private:
     Integer width_;
     Integer height_;
     Integer scale_;
+    Integer bandRows_ = 1;
     Integer pageCount_ = 1;
     String title_;
 };

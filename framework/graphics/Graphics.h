@@ -10,4 +10,6 @@
 #include "framework/graphics/GlowText.h"
 #include "framework/graphics/PenBrush.h"
 #include "framework/graphics/Picture.h"
+#include "framework/graphics/PngEncoder.h"
 #include "framework/graphics/TextMetrics.h"
+#include "framework/graphics/UnwatchedPaint.h"

@@ -269,7 +269,7 @@ void RunRender(const TRenderOptions &O, const std::function<void(const String &)
             TExportCanvas picture(O.Format, width, height, O.Scale);
             picture.SetTitle(QFileInfo(O.Output).completeBaseName());
             cloud->SetPageIndex(page);
-            PaintControl(cloud, &picture);
+            picture.PaintBanded([&] { PaintControl(cloud, &picture); });
             files.emplace_back(pageFileName(O.Output, page + 1, Integer(pages.size())), picture.Finish());
         }
     }

@@ -9,6 +9,7 @@
 #include "components/wayline/WaylineLabel.h"
 #include "framework/controls/ControlPicture.h"
 #include "framework/graphics/ExportCanvas.h"
+#include <QPainter>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -311,6 +312,105 @@ TEST_F(ExportTest, PdfHoldsEveryPageAtThePageSize)
         EXPECT_NEAR(size.height(), 60 * 0.75, 1.0);
     }
     EXPECT_TRUE(pdf.contains("/FontFile2") || pdf.contains("/FontFile")) << "text is set in an embedded font";
+}
+
+// A PNG painted band by band (only the items in each band, each band
+// encoded as it is done) is the picture painted whole, pixel for pixel: at
+// scales 1 and 2, with frames and with glow halos that cross the bands'
+// edges, in bands of 7 rows (edges inside captions) and in the default ones.
+TEST_F(ExportTest, PngPaintedInBandsEqualsThePicturePaintedWhole)
+{
+    MakeCloud();
+    ws->SetMaxFontSize(24);
+    ws->Items()->BeginUpdate();
+    for (int i = 0; i < 30; ++i) {
+        TWordSwarmItem *item = ws->Items()->Add();
+        item->SetCaption(QStringLiteral("word%1").arg(i * 37 % 101));
+        item->SetValue(1 + i * 13 % 17);
+    }
+    ws->Items()->EndUpdate();
+    // As high as the tags need, as the render command makes it.
+    ws->SetAutoSize(true);
+    ws->SetWidth(180);
+    ASSERT_EQ(ws->PageCount(), 1);
+    ASSERT_GT(Item(ws->Items()->Count() - 1)->ItemRect.Bottom, 600) << "tags far down the page";
+
+    struct Case
+    {
+        int Scale;
+        int Glow;
+        Integer Rows; // 0: the default
+    };
+    for (const Case c :
+         {Case{1, 0, 7}, Case{1, 0, 0}, Case{2, 0, 7}, Case{2, 0, 0}, Case{1, 6, 7}, Case{2, 6, 0}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.Scale << ", glow " << c.Glow << ", rows " << c.Rows);
+        ws->SetColor(c.Glow > 0 ? clBlack : clWhite);
+        ws->SetGlowSize(c.Glow);
+        const QImage whole = ExportPng(c.Scale);
+        TExportCanvas page(efPng, ws->Width(), ws->Height(), c.Scale);
+        if (c.Rows > 0)
+            page.SetBandRows(c.Rows);
+        EXPECT_LT(page.BandRows(), ws->Height()) << "several bands";
+        int bands = 0;
+        page.PaintBanded([&] {
+            ++bands;
+            PaintControl(ws, &page);
+        });
+        EXPECT_EQ(bands, (ws->Height() + page.BandRows() - 1) / page.BandRows());
+        EXPECT_EQ(page.SourceImage(), nullptr) << "no whole picture is held";
+        QImage banded;
+        ASSERT_TRUE(banded.loadFromData(page.Finish(), "PNG"));
+        EXPECT_FALSE(banded.hasAlphaChannel()) << "an opaque page is written without alpha";
+        EXPECT_EQ(banded.size(), whole.size());
+        EXPECT_EQ(MaxDifference(banded.convertToFormat(QImage::Format_RGB32), whole), 0);
+    }
+}
+
+// A page that is not opaque everywhere keeps its alpha channel (straight
+// alpha, as PNG has it), also when the first such pixel comes bands after
+// the opaque ones; an opaque page has none. A band paint that raises leaves
+// a page that cannot be finished.
+TEST_F(ExportTest, PngPaintedInBandsKeepsAlphaWhereThePageIsNotOpaque)
+{
+    const auto paint = [](int clearRows) {
+        TExportCanvas page(efPng, 30, 100);
+        page.SetBandRows(16);
+        page.PaintBanded([&] {
+            page.Brush()->SetColor(clWhite);
+            page.FillRect(TRect{0, 0, 30, 100 - clearRows});
+            // Half-transparent red on the rows near the bottom.
+            page.Painter()->fillRect(QRect(0, 96, 10, 3), QColor(255, 0, 0, 128));
+        });
+        QImage image;
+        EXPECT_TRUE(image.loadFromData(page.Finish(), "PNG"));
+        return image;
+    };
+    const QImage opaque = paint(0);
+    EXPECT_FALSE(opaque.hasAlphaChannel());
+    EXPECT_EQ(opaque.pixel(20, 99), qRgb(255, 255, 255));
+    const QImage read = paint(5);
+    EXPECT_TRUE(read.hasAlphaChannel());
+    const QImage clear = read.convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(clear.size(), QSize(30, 100));
+    EXPECT_EQ(qAlpha(clear.pixel(20, 94)), 255);
+    EXPECT_EQ(qAlpha(clear.pixel(20, 95)), 0) << "the rows left unpainted";
+    EXPECT_EQ(qAlpha(clear.pixel(20, 99)), 0);
+    const QRgb half = clear.pixel(5, 97);
+    EXPECT_NEAR(qAlpha(half), 128, 1);
+    EXPECT_NEAR(qRed(half), 255, 2);
+    EXPECT_EQ(clear.pixel(20, 50), qRgb(255, 255, 255));
+
+    TExportCanvas failing(efPng, 30, 100);
+    failing.SetBandRows(16);
+    int bands = 0;
+    EXPECT_THROW(failing.PaintBanded([&] {
+        if (++bands == 3)
+            throw EInvalidOperation(QStringLiteral("no more"));
+        failing.Brush()->SetColor(clWhite);
+        failing.FillRect(TRect{0, 0, 30, 100});
+    }),
+                 EInvalidOperation);
+    EXPECT_THROW(failing.Finish(), EInvalidOperation);
 }
 
 TEST_F(ExportTest, ExportCanvasRejectsWhatItCannotMake)

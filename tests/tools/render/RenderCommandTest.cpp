@@ -104,6 +104,41 @@ TEST_F(RenderCommand, CsvToPngAtScalesOneAndTwo)
     EXPECT_GT(ink, 500);
 }
 
+// A list of 600 tags, every one placed, in a picture many bands high: ink
+// in every part of it down to the last rows of tags, at scales 1 and 2, and
+// the same tags as text in the SVG.
+TEST_F(RenderCommand, ATallListIsDrawnWholeAtScalesOneAndTwo)
+{
+    QStringList rows;
+    for (int i = 1; i <= 600; ++i)
+        rows << QStringLiteral("t%1;%2").arg(i * 7919 % 100000).arg(1 + i % 23);
+    Write("many.csv", rows.join(QLatin1Char('\n')).toUtf8());
+    Outcome r = Render({"many.csv", "--max-items", "0", "--width", "300", "-o", "many.svg"});
+    ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(Read("many.svg")).count(QStringLiteral("<text")), 600);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        r = Render({"many.csv", "--max-items", "0", "--width", "300", "--scale", QString::number(scale), "-o",
+                    "many.png"});
+        ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+        QImage image;
+        ASSERT_TRUE(image.load(Path("many.png")));
+        EXPECT_EQ(image.width(), 300 * scale);
+        ASSERT_GT(image.height(), 1000 * scale) << "many bands high";
+        // Ink in each tenth of the picture's height but the last, which
+        // may hold the last row of tags only in part.
+        const int tenth = image.height() / 10;
+        for (int part = 0; part < 9; ++part) {
+            int ink = 0;
+            for (int y = part * tenth; y < (part + 1) * tenth; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 128;
+            EXPECT_GT(ink, 200 * scale * scale) << "tenth " << part;
+        }
+        EXPECT_EQ(QColor(image.pixel(0, image.height() - 1)), QColor(Qt::white));
+    }
+}
+
 TEST_F(RenderCommand, CsvOptionsChooseTheTags)
 {
     // Values above 300 only: tags 31 .. 40; the SVG shows their captions.
