@@ -170,6 +170,40 @@ void TWordSwarmItem::AssignRecord(const TWordSwarmRecord &Record, bool Notify)
         NotifyAll();
 }
 
+TWordSwarmItemLayout *TWordSwarmItem::layoutForWrite()
+{
+    TWordSwarmItems *items = Items();
+    if (!items)
+        return nullptr;
+    std::vector<TWordSwarmItemLayout> &table = items->layout_;
+    if (slot_ < 0 || size_t(slot_) >= table.size()) {
+        // A new record at the end: no other item's slot points there.
+        table.emplace_back();
+        slot_ = Integer(table.size() - 1);
+    }
+    return &table[size_t(slot_)];
+}
+
+#define WS_LAYOUT_SETTER(Name, Type)                                                                         \
+    void TWordSwarmItem::Set##Name(Type Value)                                                               \
+    {                                                                                                        \
+        if (TWordSwarmItemLayout *l = layoutForWrite())                                                      \
+            l->Name = Value;                                                                                 \
+    }
+WS_LAYOUT_SETTER(ItemRect, const TRect &)
+WS_LAYOUT_SETTER(HoverItemRect, const TRect &)
+WS_LAYOUT_SETTER(TextRect, const TRect &)
+WS_LAYOUT_SETTER(HoverTextRect, const TRect &)
+WS_LAYOUT_SETTER(FrameRect, const TRect &)
+WS_LAYOUT_SETTER(HoverFrameRect, const TRect &)
+WS_LAYOUT_SETTER(TextWidth, Integer)
+WS_LAYOUT_SETTER(TextHeight, Integer)
+WS_LAYOUT_SETTER(HoverTextWidth, Integer)
+WS_LAYOUT_SETTER(HoverTextHeight, Integer)
+WS_LAYOUT_SETTER(Page, Integer)
+WS_LAYOUT_SETTER(Row, Integer)
+#undef WS_LAYOUT_SETTER
+
 String TWordSwarmItem::GetDisplayName()
 {
     return caption_.isEmpty() ? TCollectionItem::GetDisplayName() : caption_;

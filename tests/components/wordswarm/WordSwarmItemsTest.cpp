@@ -23,8 +23,8 @@ TEST_F(ItemsTest, NewItemTakesTheControlsLookAndEmptyCaptionAtRunTime)
     EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(item->Selected());
     EXPECT_TRUE(item->NeedsMeasure);
-    EXPECT_EQ(item->Page, -1);
-    EXPECT_EQ(item->Row, -1);
+    EXPECT_EQ(item->Page(), -1);
+    EXPECT_EQ(item->Row(), -1);
     EXPECT_EQ(item->FontSize, ws->Font()->Size());
     EXPECT_EQ(item->Color, clNavy);
     EXPECT_EQ(item->BackColor, clYellow);
