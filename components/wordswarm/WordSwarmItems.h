@@ -20,8 +20,11 @@ class TWordSwarmItems;
 // works from. The collection keeps one record per item in a table that a
 // pass writes in list order (TWordSwarmItems::layout_), so that the pass
 // streams through memory instead of visiting each item's own heap block.
-struct alignas(64) TWordSwarmItemLayout
+struct TWordSwarmItemLayout
 {
+    // The item the record was written for (the pass compares it with the
+    // list to see whether the items moved).
+    const void *Item = nullptr;
     TRect ItemRect;
     TRect HoverItemRect;
     TRect TextRect;
@@ -83,6 +86,11 @@ public:
     TColor BackColor = clNone;
     TColor FrameColor = clDefault;
 
+    // The item's font size, colours and text extents are computed again at
+    // the next layout pass.
+    bool NeedsMeasure() const { return needsMeasure_; }
+    void SetNeedsMeasure(bool Value);
+
     // ---- layout results, written by the layout pass
     // They live in the collection's layout table (TWordSwarmItemLayout),
     // which a pass fills in list order, and are read through the item's slot
@@ -122,11 +130,8 @@ private:
     enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
     TKeyKind keyKind_ = kkNone;
     bool visible_ = true;
+    bool needsMeasure_ = true;
 
-public:
-    bool NeedsMeasure = true;
-
-private:
     // What the layout pass's first walk reads and writes of an item lies
     // together: its value, visibility, NeedsMeasure, font size and its slot
     // in the layout table. The rest of the pass works on the table alone.
@@ -139,6 +144,11 @@ public:
 
 private:
     const TWordSwarmItemLayout &layout() const;
+    // Value, visibility or NeedsMeasure changed (OldValue: the value before):
+    // the item's copies in the layout table follow, or, where the value
+    // range of the last pass may have changed, the next pass reads all items
+    // again.
+    void InputsChanged(Int64 OldValue);
     // The item's record, made when it has none; null outside a tag collection.
     TWordSwarmItemLayout *layoutForWrite();
 
@@ -246,7 +256,39 @@ private:
     // item at list index k slot k; items added since have no slot, and the
     // records of items freed since are read by no one.
     std::vector<TWordSwarmItemLayout> layout_;
+    // Some item's value, visibility or NeedsMeasure changed, or items came or
+    // went, since the last pass read them; else the table's copies and the
+    // value range below still hold.
+    bool layoutStale_ = true;
+    Int64 layoutLo_ = 0;
+    Int64 layoutHi_ = 0;
 };
+
+inline void TWordSwarmItem::InputsChanged(Int64 OldValue)
+{
+    // Only items of a tag collection have slots; an item without one is new
+    // and its arrival has marked the table already.
+    if (slot_ < 0)
+        return;
+    TCollection *c = Collection();
+    if (!c)
+        return;
+    TWordSwarmItems &items = *static_cast<TWordSwarmItems *>(c);
+    if (items.layoutStale_)
+        return;
+    if (size_t(slot_) >= items.layout_.size()) {
+        items.layoutStale_ = true;
+        return;
+    }
+    TWordSwarmItemLayout &r = items.layout_[size_t(slot_)];
+    r.Visible = visible_;
+    r.NeedsMeasure = needsMeasure_;
+    // The range stays the same when the old value was no end of it and the
+    // new one lies within it.
+    if (value_ != OldValue && !(OldValue > items.layoutLo_ && OldValue < items.layoutHi_ &&
+                                value_ >= items.layoutLo_ && value_ <= items.layoutHi_))
+        items.layoutStale_ = true;
+}
 
 // What an item without a layout record reads.
 inline constexpr TWordSwarmItemLayout NoItemLayout{};

@@ -186,7 +186,7 @@ private:
     {
         TRec &r = rec(k);
         if (live)
-            r.NeedsMeasure = item(k).NeedsMeasure;
+            r.NeedsMeasure = item(k).needsMeasure_;
         return r.NeedsMeasure;
     }
     Integer fontSize(Integer k) const
@@ -198,6 +198,7 @@ private:
     }
     // The first walk: slots, record copies of the inputs, the value range.
     void walk(Integer startPage, Int64 &lo, Int64 &hi);
+    void walkItems(Integer startPage, Int64 &lo, Int64 &hi);
     Integer hoverSize(Integer fs) const
     {
         if (!hoverEnlarge)
@@ -384,7 +385,32 @@ void TWordSwarmLayoutPass::prepare()
         maxVisits = (P.Right - P.Left) / std::max(FCW + CS, 1) + 4;
 }
 
-// The one walk over the items themselves (each costs a trip to memory). The
+// The first walk. Items are visited only when the table may be out of date.
+void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
+{
+    const size_t n = list.size();
+    TWordSwarmItems &items = *c.items_;
+    if (!items.layoutStale_ && table.size() == n) {
+        // No item's inputs changed since the last walk and none came or went
+        // (the collection marks the table stale when they do): when the items
+        // are also in the same order, the table's copies hold and the items
+        // need not be visited at all.
+        size_t k = 0;
+        for (; k < n && table[k].Item == list[k]; ++k)
+            table[k].Page = startPage;
+        if (k == n) {
+            lo = items.layoutLo_;
+            hi = items.layoutHi_;
+            return;
+        }
+    }
+    walkItems(startPage, lo, hi);
+    items.layoutStale_ = false;
+    items.layoutLo_ = lo;
+    items.layoutHi_ = hi;
+}
+
+// The walk over the items themselves (each costs a trip to memory). The
 // item at list index k gets slot k in the layout table. While the items are
 // where the last pass left them, the table is reused as it stands; from the
 // first item that moved (or when items came or went) the records are copied
@@ -392,12 +418,13 @@ void TWordSwarmLayoutPass::prepare()
 // record for an item without one), so that every item keeps its results
 // until the loop writes new ones. The new table is allocated before any slot
 // changes: nothing below can throw.
-void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
+void TWordSwarmLayoutPass::walkItems(Integer startPage, Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
     auto take = [&](TWordSwarmItem *it, TRec &r) {
+        r.Item = it;
         r.Visible = it->visible_;
-        r.NeedsMeasure = it->NeedsMeasure;
+        r.NeedsMeasure = it->needsMeasure_;
         r.FontSize = it->FontSize;
         r.Page = startPage;
         lo = std::min(lo, it->value_);
@@ -472,7 +499,7 @@ void TWordSwarmLayoutPass::measure(Integer i)
         it.HoverTextWidth = it.TextWidth;
         it.HoverTextHeight = it.TextHeight;
     }
-    item.NeedsMeasure = false;
+    item.needsMeasure_ = false;
     it.NeedsMeasure = false;
 }
 
@@ -896,8 +923,14 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
 void TWordSwarmLayoutPass::loop()
 {
     for (Integer i = 0; i < count();) {
-        if (live && size_t(i) + PrefetchAhead < list.size())
-            __builtin_prefetch(list[size_t(i) + PrefetchAhead]);
+        // Items are visited where they are measured, and everywhere once an
+        // event handler has run.
+        if ((live || remeasureAll) && size_t(i) + PrefetchAhead < list.size()) {
+            const char *p = reinterpret_cast<const char *>(
+                &static_cast<const TWordSwarmItem *>(list[size_t(i) + PrefetchAhead])->value_);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+        }
         x = Far(x, FarCoord);
         y = Far(y, FarCoord);
         TWordSwarmItem *it = &item(i);
@@ -907,8 +940,10 @@ void TWordSwarmLayoutPass::loop()
                 live = true;
                 checkItems(i, it);
             }
-            if (remeasureAll)
-                it->NeedsMeasure = true;
+            if (remeasureAll) {
+                it->needsMeasure_ = true;
+                rec(i).NeedsMeasure = true;
+            }
             ++i;
             continue;
         }
@@ -1124,8 +1159,10 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
             for (Integer k = 0; k < count(); ++k) {
                 rec(k).Row = -1;
                 // What this pass would have re-measured waits for the next one.
-                if (remeasureAll)
-                    item(k).NeedsMeasure = true;
+                if (remeasureAll) {
+                    item(k).needsMeasure_ = true;
+                    rec(k).NeedsMeasure = true;
+                }
             }
         } else
             loop();
@@ -1156,9 +1193,11 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
         return result;
     } catch (...) {
         // Items the pass did not reach keep their need to be re-measured.
-        if (remeasureAll)
+        if (remeasureAll) {
             for (void *p : list)
-                static_cast<TWordSwarmItem *>(p)->NeedsMeasure = true;
+                static_cast<TWordSwarmItem *>(p)->needsMeasure_ = true;
+            c.items_->layoutStale_ = true;
+        }
         Restart = false;
         finish(Repaint, false);
         throw;
@@ -1217,7 +1256,8 @@ void TCustomWordSwarm::ApplyFilter()
 void TCustomWordSwarm::FilterItems()
 {
     // Visible is written directly: the caller's layout pass does the
-    // follow-up once.
+    // follow-up once, reading the items again.
+    items_->layoutStale_ = true;
     const std::vector<void *> &list = items_->ItemList().List();
     if (filter_.isEmpty()) {
         for (void *p : list)

@@ -169,10 +169,10 @@ TEST_F(LayoutTest, MeasuringOnlyWhatChanged)
     Item(4)->SetVisible(false);
     ws->SetLogScale(true);
     EXPECT_EQ(ws->FontMetrics.MeasureCount(), measured + 1 + 29);
-    EXPECT_TRUE(Item(4)->NeedsMeasure);
+    EXPECT_TRUE(Item(4)->NeedsMeasure());
     Item(4)->SetVisible(true);
     EXPECT_EQ(ws->FontMetrics.MeasureCount(), measured + 1 + 29 + 1);
-    EXPECT_FALSE(Item(4)->NeedsMeasure);
+    EXPECT_FALSE(Item(4)->NeedsMeasure());
 
     // With hover measuring each item is measured in both looks.
     ws->SetHoverEnlarge(true);
