@@ -27,9 +27,9 @@ std::vector<TWordSwarmItem *> PageItems(BenchSwarm &ws)
     std::vector<TWordSwarmItem *> page;
     for (Integer i = std::max(ws.FirstIndex(), 0); i < ws.Items()->Count(); ++i) {
         TWordSwarmItem *item = ws.Items()->Items(i);
-        if (item->Visible() && item->Page == ws.PageIndex())
+        if (item->Visible() && item->Page() == ws.PageIndex())
             page.push_back(item);
-        else if (item->Page > ws.PageIndex())
+        else if (item->Page() > ws.PageIndex())
             break;
     }
     return page;
@@ -64,7 +64,7 @@ void BM_PaintFloor(benchmark::State &state)
         f->SetName(BenchFontName);
         f->SetSize(item->FontSize);
         jobs.push_back({&f->Handle(), ColorToQColor(item->Color),
-                        QPoint(item->TextRect.Left, item->TextRect.Bottom), &item->Caption()});
+                        QPoint(item->TextRect().Left, item->TextRect().Bottom), &item->Caption()});
         fonts.push_back(std::move(f));
     }
     QImage image(ws.ClientWidth(), ws.ClientHeight(), QImage::Format_ARGB32);
@@ -94,11 +94,11 @@ bool HoverPair(BenchSwarm &ws, TPoint &a, TPoint &b)
     const std::vector<TWordSwarmItem *> page = PageItems(ws);
     for (size_t k = page.size() / 2; k + 1 < page.size(); ++k) {
         TWordSwarmItem *p = page[k], *q = page[k + 1];
-        if (p->Row != q->Row)
+        if (p->Row() != q->Row())
             continue;
-        const TPoint pa = Middle(p->TextRect), pb = Middle(q->TextRect);
+        const TPoint pa = Middle(p->TextRect()), pb = Middle(q->TextRect());
         if (ws.ItemAtPos(pa.X, pa.Y) == p && ws.ItemAtPos(pb.X, pb.Y) == q &&
-            !PtInRect(p->HoverFrameRect, pb) && !PtInRect(q->HoverFrameRect, pa)) {
+            !PtInRect(p->HoverFrameRect(), pb) && !PtInRect(q->HoverFrameRect(), pa)) {
             a = pa;
             b = pb;
             return true;

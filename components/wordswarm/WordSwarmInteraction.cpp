@@ -34,8 +34,8 @@ TWordSwarmItem *TCustomWordSwarm::ItemAtPos(Integer X, Integer Y)
     // stretch starting at FirstIndex.
     for (Integer i = std::max(firstIndex_, 0); i < count; ++i) {
         TWordSwarmItem *item = items->Items(i);
-        if (item->Visible() && item->Page == pageIndex_) {
-            TRect r = item->HoverFrameRect;
+        if (item->Visible() && item->Page() == pageIndex_) {
+            TRect r = item->HoverFrameRect();
             if (colSpace) {
                 if (onLeft)
                     r.Left -= colSpacing_;
@@ -44,7 +44,7 @@ TWordSwarmItem *TCustomWordSwarm::ItemAtPos(Integer X, Integer Y)
             }
             if (PtInRect(r, p))
                 return item;
-        } else if (item->Page > pageIndex_)
+        } else if (item->Page() > pageIndex_)
             break;
     }
     return nullptr;
@@ -79,7 +79,7 @@ void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
     if (hoverItem_ && CanRepaint() && !whole) {
         // The old area is taken while the old item still owns the hover
         // column space.
-        TRect r = hoverItem_->HoverFrameRect;
+        TRect r = hoverItem_->HoverFrameRect();
         AddHoverColSpace(hoverItem_, r);
         hoverItem_ = Item;
         InvalidateItemRect(r);
@@ -101,7 +101,7 @@ void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
         return;
     }
     if (hoverItem_ && CanRepaint()) {
-        TRect r = hoverItem_->HoverFrameRect;
+        TRect r = hoverItem_->HoverFrameRect();
         AddHoverColSpace(hoverItem_, r);
         InvalidateItemRect(r);
     }
@@ -126,7 +126,7 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
     }
     const bool whole = RepaintsWholeControl();
     if (selectedItem_ && CanRepaint() && !whole) {
-        TRect r = selectedItem_->HoverFrameRect;
+        TRect r = selectedItem_->HoverFrameRect();
         AddHoverColSpace(selectedItem_, r);
         selectedItem_ = Item;
         InvalidateItemRect(r);
@@ -137,7 +137,7 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
         return;
     }
     if (selectedItem_ && CanRepaint()) {
-        TRect r = selectedItem_->HoverFrameRect;
+        TRect r = selectedItem_->HoverFrameRect();
         AddHoverColSpace(selectedItem_, r);
         InvalidateItemRect(r);
     }
@@ -168,7 +168,7 @@ void TCustomWordSwarm::RepaintItem(TWordSwarmItem *Item)
     }
     if (!Item || !CanRepaint())
         return;
-    TRect r = Item->HoverFrameRect;
+    TRect r = Item->HoverFrameRect();
     AddHoverColSpace(Item, r);
     InvalidateItemRect(r);
 }
@@ -190,7 +190,7 @@ void TCustomWordSwarm::InvalidateItemRect(const TRect &R)
 void TCustomWordSwarm::MouseMove(TShiftState Shift, Integer X, Integer Y)
 {
     TGraphicControl::MouseMove(Shift, X, Y);
-    if (hoverItem_ && PtInRect(hoverItem_->HoverFrameRect, Point(X, Y)))
+    if (hoverItem_ && PtInRect(hoverItem_->HoverFrameRect(), Point(X, Y)))
         return;
     SetHoverItem(ItemAtPos(X, Y));
 }
@@ -224,7 +224,7 @@ Integer TCustomWordSwarm::CMHintShow(THintInfo &Info)
     if (hoverItem_) {
         hintText = hoverItem_->Hint();
         // Asked again once the pointer leaves the item.
-        Info.CursorRect = hoverItem_->ItemRect;
+        Info.CursorRect = hoverItem_->ItemRect();
     } else
         hintText = Hint();
     if (onTagHint_)
@@ -245,7 +245,7 @@ void TCustomWordSwarm::SetPageIndex(Integer Value)
     const Integer count = items->Count();
     auto onPage = [&](Integer i) {
         const TWordSwarmItem *item = items->Items(i);
-        return item->Visible() && item->Page == Value;
+        return item->Visible() && item->Page() == Value;
     };
     Integer first = 0;
     while (first < count && !onPage(first))
@@ -258,7 +258,7 @@ void TCustomWordSwarm::SetPageIndex(Integer Value)
         Integer end = count - 1;
         if (!AutoSize())
             for (Integer i = first + 1; i < count; ++i)
-                if (items->Items(i)->Page > Value) {
+                if (items->Items(i)->Page() > Value) {
                     end = i - 1;
                     break;
                 }
@@ -297,9 +297,9 @@ void TCustomWordSwarm::RecountPage()
         if (!item->Visible())
             continue;
         ++displayed;
-        if (item->Row != row) {
+        if (item->Row() != row) {
             ++rows;
-            row = item->Row;
+            row = item->Row();
         }
     }
     displayedCount_ = displayed;

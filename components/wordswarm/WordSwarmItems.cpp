@@ -94,7 +94,8 @@ void TWordSwarmItem::SetCaption(const String &Value)
     if (TCustomWordSwarm *control = Control(); control && control->Sorted())
         control->SwarmState().Include(wssOrderDirty);
     StoreCaption(Value);
-    NeedsMeasure = true;
+    needsMeasure_ = true;
+    InputsChanged(value_);
     NotifyAll();
 }
 
@@ -113,8 +114,10 @@ void TWordSwarmItem::SetValue(Int64 Value)
         return;
     if (TCustomWordSwarm *control = Control(); control && control->Sorted() && control->OnCompareItems())
         control->SwarmState().Include(wssOrderDirty);
+    const Int64 old = value_;
     value_ = Value;
-    NeedsMeasure = true;
+    needsMeasure_ = true;
+    InputsChanged(old);
     NotifyAll();
 }
 
@@ -123,6 +126,7 @@ void TWordSwarmItem::SetVisible(bool Value)
     if (Value == visible_)
         return;
     visible_ = Value;
+    InputsChanged(value_);
     NotifyAll();
 }
 
@@ -149,9 +153,11 @@ void TWordSwarmItem::Assign(TPersistent *Source)
     hint_ = src->hint_;
     Data = src->Data;
     tag_ = src->tag_;
+    const Int64 old = value_;
     value_ = src->value_;
     visible_ = src->visible_;
-    NeedsMeasure = true;
+    needsMeasure_ = true;
+    InputsChanged(old);
     NotifyAll();
 }
 
@@ -164,11 +170,53 @@ void TWordSwarmItem::AssignRecord(const TWordSwarmRecord &Record, bool Notify)
     hint_ = Record.Hint;
     Data = Record.Data;
     tag_ = Record.Tag;
+    const Int64 old = value_;
     value_ = Record.Value;
-    NeedsMeasure = true;
+    needsMeasure_ = true;
+    InputsChanged(old);
     if (Notify)
         NotifyAll();
 }
+
+void TWordSwarmItem::SetNeedsMeasure(bool Value)
+{
+    needsMeasure_ = Value;
+    InputsChanged(value_);
+}
+
+TWordSwarmItemLayout *TWordSwarmItem::layoutForWrite()
+{
+    TWordSwarmItems *items = Items();
+    if (!items)
+        return nullptr;
+    std::vector<TWordSwarmItemLayout> &table = items->layout_;
+    if (slot_ < 0 || size_t(slot_) >= table.size()) {
+        // A new record at the end: no other item's slot points there.
+        table.emplace_back();
+        slot_ = Integer(table.size() - 1);
+    }
+    return &table[size_t(slot_)];
+}
+
+#define WS_LAYOUT_SETTER(Name, Type)                                                                         \
+    void TWordSwarmItem::Set##Name(Type Value)                                                               \
+    {                                                                                                        \
+        if (TWordSwarmItemLayout *l = layoutForWrite())                                                      \
+            l->Name = Value;                                                                                 \
+    }
+WS_LAYOUT_SETTER(ItemRect, const TRect &)
+WS_LAYOUT_SETTER(HoverItemRect, const TRect &)
+WS_LAYOUT_SETTER(TextRect, const TRect &)
+WS_LAYOUT_SETTER(HoverTextRect, const TRect &)
+WS_LAYOUT_SETTER(FrameRect, const TRect &)
+WS_LAYOUT_SETTER(HoverFrameRect, const TRect &)
+WS_LAYOUT_SETTER(TextWidth, Integer)
+WS_LAYOUT_SETTER(TextHeight, Integer)
+WS_LAYOUT_SETTER(HoverTextWidth, Integer)
+WS_LAYOUT_SETTER(HoverTextHeight, Integer)
+WS_LAYOUT_SETTER(Page, Integer)
+WS_LAYOUT_SETTER(Row, Integer)
+#undef WS_LAYOUT_SETTER
 
 String TWordSwarmItem::GetDisplayName()
 {
@@ -295,6 +343,7 @@ void TWordSwarmItems::Update(TCollectionItem *Item)
 
 void TWordSwarmItems::Notify(TCollectionItem *Item, TCollectionNotification Action)
 {
+    layoutStale_ = true;
     if (Action == cnAdded) {
         // An item that went without ever being listed leaves no notice to
         // clear its mark; a new item may have its address.
@@ -425,7 +474,7 @@ TWordSwarmItem *TWordSwarmItems::AddOrUpdate(const String &Caption, const String
     else {
         Integer index = 0;
         if (Locate(Caption, index, item, false))
-            item->NeedsMeasure = true;
+            item->SetNeedsMeasure(true);
         else
             item = InsertCaption(index, Caption);
     }

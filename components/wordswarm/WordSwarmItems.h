@@ -11,9 +11,38 @@
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/Classes.h"
 #include <cstdint>
+#include <vector>
 
 class TCustomWordSwarm;
 class TWordSwarmItems;
+
+// One item's layout results, and the copies of its inputs the layout pass
+// works from. The collection keeps one record per item in a table that a
+// pass writes in list order (TWordSwarmItems::layout_), so that the pass
+// streams through memory instead of visiting each item's own heap block.
+struct TWordSwarmItemLayout
+{
+    // The item the record was written for (the pass compares it with the
+    // list to see whether the items moved).
+    const void *Item = nullptr;
+    TRect ItemRect;
+    TRect HoverItemRect;
+    TRect TextRect;
+    TRect HoverTextRect;
+    TRect FrameRect;
+    TRect HoverFrameRect;
+    Integer TextWidth = 0;
+    Integer TextHeight = 0;
+    Integer HoverTextWidth = 0;
+    Integer HoverTextHeight = 0;
+    Integer Page = -1;
+    Integer Row = -1;
+    // The item's FontSize, Visible and NeedsMeasure as the pass's first walk
+    // found them.
+    Integer FontSize = 0;
+    bool Visible = true;
+    bool NeedsMeasure = true;
+};
 
 class TWordSwarmItem : public TCollectionItem
 {
@@ -57,50 +86,78 @@ public:
     TColor BackColor = clNone;
     TColor FrameColor = clDefault;
 
+    // The item's font size, colours and text extents are computed again at
+    // the next layout pass.
+    bool NeedsMeasure() const { return needsMeasure_; }
+    void SetNeedsMeasure(bool Value);
+
+    // ---- layout results, written by the layout pass
+    // They live in the collection's layout table (TWordSwarmItemLayout),
+    // which a pass fills in list order, and are read through the item's slot
+    // there. An item that no pass has placed yet reads the defaults: empty
+    // rectangles, zero extents, Page and Row -1.
+    TRect ItemRect() const { return layout().ItemRect; }
+    TRect HoverItemRect() const { return layout().HoverItemRect; }
+    TRect TextRect() const { return layout().TextRect; }
+    TRect HoverTextRect() const { return layout().HoverTextRect; }
+    TRect FrameRect() const { return layout().FrameRect; }
+    TRect HoverFrameRect() const { return layout().HoverFrameRect; }
+    Integer TextWidth() const { return layout().TextWidth; }
+    Integer TextHeight() const { return layout().TextHeight; }
+    Integer HoverTextWidth() const { return layout().HoverTextWidth; }
+    Integer HoverTextHeight() const { return layout().HoverTextHeight; }
+    Integer Page() const { return layout().Page; }
+    Integer Row() const { return layout().Row; }
+    // Writing a result gives an item without a slot one of its own. An item
+    // outside a tag collection has no table and keeps the defaults.
+    void SetItemRect(const TRect &Value);
+    void SetHoverItemRect(const TRect &Value);
+    void SetTextRect(const TRect &Value);
+    void SetHoverTextRect(const TRect &Value);
+    void SetFrameRect(const TRect &Value);
+    void SetHoverFrameRect(const TRect &Value);
+    void SetTextWidth(Integer Value);
+    void SetTextHeight(Integer Value);
+    void SetHoverTextWidth(Integer Value);
+    void SetHoverTextHeight(Integer Value);
+    void SetPage(Integer Value);
+    void SetRow(Integer Value);
+
 private:
     Integer tag_ = 0;
     bool selected_ = false;
     // How the collection's caption index keys the caption (below).
     enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
     TKeyKind keyKind_ = kkNone;
-
-    // What a layout pass reads and writes of an item, from value_ to Row, lies
-    // in one run of three cache lines: a pass over many items, which are
-    // separate blocks in no particular address order, then waits for three
-    // lines an item instead of five. value_ and Page, which the pass's first
-    // walk reads and writes, come first; value_ starts 48 bytes into the
-    // block, on a 16-byte boundary as the block itself, so that the two never
-    // straddle two lines.
-    Int64 value_ = 0;
-
-public:
-    Integer Page = -1;
-
-private:
     bool visible_ = true;
+    bool needsMeasure_ = true;
+
+    // What the layout pass's first walk reads and writes of an item lies
+    // together: its value, visibility, NeedsMeasure, font size and its slot
+    // in the layout table. The rest of the pass works on the table alone.
+    Int64 value_ = 0;
+    Integer slot_ = -1;
 
 public:
-    bool NeedsMeasure = true;
     // Font size computed from Value (value scaling).
     Integer FontSize = 0;
-    // Layout results, written by the layout pass.
-    Integer TextWidth = 0;
-    Integer TextHeight = 0;
-    Integer HoverTextWidth = 0;
-    Integer HoverTextHeight = 0;
-    TRect ItemRect;
-    TRect HoverItemRect;
-    TRect TextRect;
-    TRect HoverTextRect;
-    TRect FrameRect;
-    TRect HoverFrameRect;
-    Integer Row = -1;
+
+private:
+    const TWordSwarmItemLayout &layout() const;
+    // Value, visibility or NeedsMeasure changed (OldValue: the value before):
+    // the item's copies in the layout table follow, or, where the value
+    // range of the last pass may have changed, the next pass reads all items
+    // again.
+    void InputsChanged(Int64 OldValue);
+    // The item's record, made when it has none; null outside a tag collection.
+    TWordSwarmItemLayout *layoutForWrite();
 
 private:
     friend class TWordSwarmItems;
     friend class TWordSwarmCaptionIndex;
     friend class TCustomWordSwarm;
     friend class TWordSwarmTally;
+    friend class TWordSwarmLayoutPass;
     // Whole-collection change notice.
     void NotifyAll() { Changed(true); }
     // Marks the control's order dirty when this change of Value or Caption
@@ -169,6 +226,7 @@ private:
     friend class TWordSwarmItem;
     friend class TCustomWordSwarm;
     friend class TWordSwarmTally;
+    friend class TWordSwarmLayoutPass;
     // The collection is in caption order and lookups may bisect.
     bool CanBisect() const;
     // The search Find describes, with locale comparisons.
@@ -194,4 +252,55 @@ private:
     TWordSwarmItem *leaving_ = nullptr;
     // Place's add is under way: its notice is no append at the end.
     bool placing_ = false;
+    // The items' layout records, indexed by their slots. A pass gives the
+    // item at list index k slot k; items added since have no slot, and the
+    // records of items freed since are read by no one.
+    std::vector<TWordSwarmItemLayout> layout_;
+    // Some item's value, visibility or NeedsMeasure changed, or items came or
+    // went, since the last pass read them; else the table's copies and the
+    // value range below still hold.
+    bool layoutStale_ = true;
+    Int64 layoutLo_ = 0;
+    Int64 layoutHi_ = 0;
 };
+
+inline void TWordSwarmItem::InputsChanged(Int64 OldValue)
+{
+    // Only items of a tag collection have slots; an item without one is new
+    // and its arrival has marked the table already.
+    if (slot_ < 0)
+        return;
+    TCollection *c = Collection();
+    if (!c)
+        return;
+    TWordSwarmItems &items = *static_cast<TWordSwarmItems *>(c);
+    if (items.layoutStale_)
+        return;
+    if (size_t(slot_) >= items.layout_.size()) {
+        items.layoutStale_ = true;
+        return;
+    }
+    TWordSwarmItemLayout &r = items.layout_[size_t(slot_)];
+    r.Visible = visible_;
+    r.NeedsMeasure = needsMeasure_;
+    // The range stays the same when the old value was no end of it and the
+    // new one lies within it.
+    if (value_ != OldValue && !(OldValue > items.layoutLo_ && OldValue < items.layoutHi_ &&
+                                value_ >= items.layoutLo_ && value_ <= items.layoutHi_))
+        items.layoutStale_ = true;
+}
+
+// What an item without a layout record reads.
+inline constexpr TWordSwarmItemLayout NoItemLayout{};
+
+inline const TWordSwarmItemLayout &TWordSwarmItem::layout() const
+{
+    // Only a tag collection gives its items slots.
+    if (slot_ >= 0)
+        if (TCollection *c = Collection()) {
+            const std::vector<TWordSwarmItemLayout> &table = static_cast<TWordSwarmItems *>(c)->layout_;
+            if (size_t(slot_) < table.size())
+                return table[size_t(slot_)];
+        }
+    return NoItemLayout;
+}

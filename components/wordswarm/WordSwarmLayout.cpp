@@ -53,14 +53,15 @@ void TCustomWordSwarm::GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layou
 {
     if (!Item)
         return;
-    Layout.ItemRect = Item->ItemRect;
-    Layout.HoverItemRect = Item->HoverItemRect;
-    Layout.TextRect = Item->TextRect;
-    Layout.HoverTextRect = Item->HoverTextRect;
-    Layout.FrameRect = Item->FrameRect;
-    Layout.HoverFrameRect = Item->HoverFrameRect;
+    const TWordSwarmItemLayout &l = Item->layout();
+    Layout.ItemRect = l.ItemRect;
+    Layout.HoverItemRect = l.HoverItemRect;
+    Layout.TextRect = l.TextRect;
+    Layout.HoverTextRect = l.HoverTextRect;
+    Layout.FrameRect = l.FrameRect;
+    Layout.HoverFrameRect = l.HoverFrameRect;
     Layout.FontSize = Item->FontSize;
-    Layout.Page = Item->Page;
+    Layout.Page = l.Page;
 }
 
 // ---------------------------------------------------------------- pass state
@@ -110,34 +111,15 @@ inline Integer Far(Int64 v, Integer limit = FarExtent)
 
 // Items are separate heap blocks in no particular address order (sorting
 // moves only their references), so a walk over many items waits on memory
-// for each one. Asking for the item a few places ahead keeps several loads
-// in flight. What a pass reads and writes of an item lies in three cache
-// lines from its Value to its Row (WordSwarmItems.h), Page 8 bytes in; the
-// first walk touches only the line of Value and Page.
-constexpr Integer PrefetchAhead = 16;
+// for each one; asking for the item a few places ahead keeps several loads
+// in flight. Only the pass's first walk visits every item (the few fields it
+// reads and writes lie together, WordSwarmItems.h); the rest of the pass
+// works on the layout table, which it walks in order.
+constexpr size_t PrefetchAhead = 16;
 
-inline const char *LayoutBlock(const void *item)
-{
-    return reinterpret_cast<const char *>(&static_cast<const TWordSwarmItem *>(item)->Page) - 8;
-}
+using TRec = TWordSwarmItemLayout;
 
-inline void Prefetch(const std::vector<void *> &list, size_t k)
-{
-    if (k < list.size()) {
-        const char *p = LayoutBlock(list[k]);
-        __builtin_prefetch(p, 1);
-        __builtin_prefetch(p + 64, 1);
-        __builtin_prefetch(p + 128, 1);
-    }
-}
-
-inline void PrefetchValue(const std::vector<void *> &list, size_t k)
-{
-    if (k < list.size())
-        __builtin_prefetch(LayoutBlock(list[k]), 1);
-}
-
-void Shift(TWordSwarmItem &it, Integer dx, Integer dy)
+void Shift(TRec &it, Integer dx, Integer dy)
 {
     OffsetBy(it.ItemRect, dx, dy);
     OffsetBy(it.HoverItemRect, dx, dy);
@@ -148,7 +130,7 @@ void Shift(TWordSwarmItem &it, Integer dx, Integer dy)
 }
 
 // Limits the item to a right edge; text boxes shrink with their frames.
-void Clip(TWordSwarmItem &it, Integer r)
+void Clip(TRec &it, Integer r)
 {
     if (it.HoverFrameRect.Right > r) {
         it.HoverTextRect.Right -= it.HoverFrameRect.Right - r;
@@ -177,7 +159,8 @@ class TWordSwarmLayoutPass
 {
 public:
     explicit TWordSwarmLayoutPass(TCustomWordSwarm &control)
-        : c(control), list(control.items_->ItemList().List()), fm(control.FontMetrics)
+        : c(control), list(control.items_->ItemList().List()), table(control.items_->layout_),
+          fm(control.FontMetrics)
     {}
 
     // One pass, the gate included. Restart tells the caller to run the pass
@@ -187,7 +170,35 @@ public:
 
 private:
     TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
+    // The layout record of the item at k (its slot from the first walk).
+    TRec &rec(Integer k) const { return table[size_t(k)]; }
     Integer count() const { return Integer(list.size()); }
+    // The item's inputs as the first walk copied them; once an event handler
+    // has run (and may have changed items), read from the items again.
+    bool visible(Integer k) const
+    {
+        TRec &r = rec(k);
+        if (live)
+            r.Visible = item(k).Visible();
+        return r.Visible;
+    }
+    bool needsMeasure(Integer k) const
+    {
+        TRec &r = rec(k);
+        if (live)
+            r.NeedsMeasure = item(k).needsMeasure_;
+        return r.NeedsMeasure;
+    }
+    Integer fontSize(Integer k) const
+    {
+        TRec &r = rec(k);
+        if (live)
+            r.FontSize = item(k).FontSize;
+        return r.FontSize;
+    }
+    // The first walk: slots, record copies of the inputs, the value range.
+    void walk(Integer startPage, Int64 &lo, Int64 &hi);
+    void walkItems(Integer startPage, Int64 &lo, Int64 &hi);
     Integer hoverSize(Integer fs) const
     {
         if (!hoverEnlarge)
@@ -198,19 +209,19 @@ private:
 
     void prepare();
     void loop();
-    void measure(TWordSwarmItem &it);
-    TTagItemBreakKind positioning(Integer i, TWordSwarmItem &it, Integer &dx, Integer &dy);
+    void measure(Integer i);
+    TTagItemBreakKind positioning(Integer i, Integer &dx, Integer &dy);
     bool pageBreakHonoured() const { return x != P.Left && y != P.Top && !autoSize; }
     void newPage(Integer cause);
-    void noteFirst(Integer i, const TWordSwarmItem &it)
+    void noteFirst(Integer i, const TRec &it)
     {
         if (c.firstIndex_ == -1 && it.Page == c.pageIndex_)
             c.firstIndex_ = i;
     }
-    void frames(TWordSwarmItem &it, TRect fb, TRect hb, const TTextMetric &m, const TTextMetric &hm) const;
-    void rightToLeft(TWordSwarmItem &it) const;
-    bool columnFlow(Integer i, TWordSwarmItem &it);
-    bool rowFlow(Integer i, TWordSwarmItem &it);
+    void frames(TRec &it, TRect fb, TRect hb, const TTextMetric &m, const TTextMetric &hm) const;
+    void rightToLeft(TRec &it) const;
+    bool columnFlow(Integer i);
+    bool rowFlow(Integer i);
     void finishRow(Integer first, Integer last, Integer leftover);
     // Starts an empty open row at item i.
     void openRow(Integer i)
@@ -224,14 +235,15 @@ private:
     bool autoScaleFont(bool MayRestart);
     void alignVertically();
     void finish(bool Repaint, bool restart);
-    void checkItems(Integer i, const TWordSwarmItem &it) const
+    void checkItems(Integer i, const TWordSwarmItem *it) const
     {
-        if (i >= count() || &item(i) != &it)
+        if (i >= count() || list[size_t(i)] != it)
             throw TItemsChangedDuringPass{};
     }
 
     TCustomWordSwarm &c;
     const std::vector<void *> &list;
+    std::vector<TRec> &table;
     TWordSwarmFontMetrics &fm;
     TTagPositioningEvent onPositioning;
 
@@ -252,6 +264,7 @@ private:
     bool hoverEnlarge = false, autoSize = false, autoShrink = false, shrinkDiacritic = false;
     bool framesShown = false, fullFrame = false, measuredExtent = false;
     bool tooLow = false; // the height gate stopped the pass before the loop
+    bool live = false;   // an event handler may have changed items: read their inputs from them
 
     // Flow state.
     Integer x = 0, y = 0, pageCounter = 1;
@@ -272,18 +285,9 @@ void TWordSwarmLayoutPass::prepare()
     c.visibleCount_ = 0;
     autoSize = c.AutoSize();
     const Integer startPage = autoSize ? 0 : -1;
-    // One walk over the items resets the pages and scans the values (the
-    // items are separate blocks: each walk costs a trip to memory per item).
     Int64 lo = std::numeric_limits<Int64>::max();
     Int64 hi = std::numeric_limits<Int64>::min();
-    for (size_t k = 0; k < list.size(); ++k) {
-        PrefetchValue(list, k + PrefetchAhead);
-        TWordSwarmItem *item = static_cast<TWordSwarmItem *>(list[k]);
-        item->Page = startPage;
-        const Int64 v = item->Value();
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
+    walk(startPage, lo, hi);
     remeasureAll = c.TakeValueRange(lo, hi);
 
     c.GetFontRange(minFont, maxFont);
@@ -381,14 +385,100 @@ void TWordSwarmLayoutPass::prepare()
         maxVisits = (P.Right - P.Left) / std::max(FCW + CS, 1) + 4;
 }
 
+// The first walk. Items are visited only when the table may be out of date.
+void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
+{
+    const size_t n = list.size();
+    TWordSwarmItems &items = *c.items_;
+    if (!items.layoutStale_ && table.size() == n) {
+        // No item's inputs changed since the last walk and none came or went
+        // (the collection marks the table stale when they do): when the items
+        // are also in the same order, the table's copies hold and the items
+        // need not be visited at all.
+        size_t k = 0;
+        for (; k < n && table[k].Item == list[k]; ++k)
+            table[k].Page = startPage;
+        if (k == n) {
+            lo = items.layoutLo_;
+            hi = items.layoutHi_;
+            return;
+        }
+    }
+    walkItems(startPage, lo, hi);
+    items.layoutStale_ = false;
+    items.layoutLo_ = lo;
+    items.layoutHi_ = hi;
+}
+
+// The walk over the items themselves (each costs a trip to memory). The
+// item at list index k gets slot k in the layout table. While the items are
+// where the last pass left them, the table is reused as it stands; from the
+// first item that moved (or when items came or went) the records are copied
+// into a new table in list order, each from its item's old slot (a default
+// record for an item without one), so that every item keeps its results
+// until the loop writes new ones. The new table is allocated before any slot
+// changes: nothing below can throw.
+void TWordSwarmLayoutPass::walkItems(Integer startPage, Int64 &lo, Int64 &hi)
+{
+    const size_t n = list.size();
+    auto take = [&](TWordSwarmItem *it, TRec &r) {
+        r.Item = it;
+        r.Visible = it->visible_;
+        r.NeedsMeasure = it->needsMeasure_;
+        r.FontSize = it->FontSize;
+        r.Page = startPage;
+        lo = std::min(lo, it->value_);
+        hi = std::max(hi, it->value_);
+    };
+    auto prefetch = [&](size_t k) {
+        if (k < n)
+            __builtin_prefetch(&static_cast<const TWordSwarmItem *>(list[k])->value_, 1);
+    };
+    size_t k = 0;
+    if (table.size() == n) {
+        for (; k < n; ++k) {
+            prefetch(k + PrefetchAhead);
+            TWordSwarmItem *it = static_cast<TWordSwarmItem *>(list[k]);
+            if (it->slot_ != Integer(k))
+                break;
+            take(it, table[k]);
+        }
+        if (k == n)
+            return;
+    }
+    std::vector<TRec> fresh;
+    fresh.reserve(n);
+    fresh.insert(fresh.end(), table.begin(), table.begin() + std::ptrdiff_t(k));
+    for (; k < n; ++k) {
+        prefetch(k + PrefetchAhead);
+        TWordSwarmItem *it = static_cast<TWordSwarmItem *>(list[k]);
+        const Integer old = it->slot_;
+        if (old >= 0 && size_t(old) < table.size())
+            fresh.push_back(table[size_t(old)]);
+        else
+            fresh.emplace_back();
+        it->slot_ = Integer(k);
+        take(it, fresh.back());
+    }
+    table.swap(fresh);
+}
+
 // ---------------------------------------------------------------- measuring and the positioning event
 
-void TWordSwarmLayoutPass::measure(TWordSwarmItem &it)
+void TWordSwarmLayoutPass::measure(Integer i)
 {
-    c.ApplyItemScale(&it, minFont, fontRange);
-    const Integer fs = it.FontSize;
+    TWordSwarmItem &item = this->item(i);
+    c.ApplyItemScale(&item, minFont, fontRange);
+    if (c.onTagColor_) {
+        // The colour event may have changed anything, the item list included.
+        live = true;
+        checkItems(i, &item);
+    }
+    TRec &it = rec(i);
+    const Integer fs = item.FontSize;
+    it.FontSize = fs;
     if (measuredExtent) {
-        const TSize e = fm.TextExtent(it.Caption(), fs);
+        const TSize e = fm.TextExtent(item.Caption(), fs);
         it.TextWidth = Far(e.cx);
         it.TextHeight = Far(e.cy);
     } else {
@@ -398,7 +488,7 @@ void TWordSwarmLayoutPass::measure(TWordSwarmItem &it)
     if (hoverMeasure) {
         const Integer hfs = hoverSize(fs);
         if (measuredExtent) {
-            const TSize e = fm.HoverTextExtent(it.Caption(), hfs);
+            const TSize e = fm.HoverTextExtent(item.Caption(), hfs);
             it.HoverTextWidth = Far(e.cx);
             it.HoverTextHeight = Far(e.cy);
         } else {
@@ -409,10 +499,11 @@ void TWordSwarmLayoutPass::measure(TWordSwarmItem &it)
         it.HoverTextWidth = it.TextWidth;
         it.HoverTextHeight = it.TextHeight;
     }
+    item.needsMeasure_ = false;
     it.NeedsMeasure = false;
 }
 
-TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, TWordSwarmItem &it, Integer &dx, Integer &dy)
+TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, Integer &dx, Integer &dy)
 {
     dx = 0;
     dy = 0;
@@ -421,7 +512,9 @@ TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, TWordSwarmItem &i
         return kind;
     Integer nx = x;
     Integer ny = y;
-    onPositioning(&c, &it, it.TextWidth, it.TextHeight, P, nx, ny, kind);
+    TWordSwarmItem *it = &item(i);
+    onPositioning(&c, it, rec(i).TextWidth, rec(i).TextHeight, P, nx, ny, kind);
+    live = true;
     checkItems(i, it);
     dx = Far(Int64(nx) - x);
     dy = Far(Int64(ny) - y);
@@ -434,7 +527,7 @@ void TWordSwarmLayoutPass::newPage(Integer cause)
     // Leaving the current page: it ends at the last visible item before the cause.
     if (c.firstIndex_ != -1 && c.lastIndex_ == -1) {
         Integer last = std::max(std::min(cause, count()) - 1, c.firstIndex_);
-        while (last > c.firstIndex_ && !item(last).Visible())
+        while (last > c.firstIndex_ && !visible(last))
             --last;
         c.lastIndex_ = last;
     }
@@ -444,7 +537,7 @@ void TWordSwarmLayoutPass::newPage(Integer cause)
 
 // FrameRect and HoverFrameRect from the frame boxes fb and hb of the two
 // looks (m, hm: metrics of the item's and the hover font size).
-void TWordSwarmLayoutPass::frames(TWordSwarmItem &it, TRect fb, TRect hb, const TTextMetric &m,
+void TWordSwarmLayoutPass::frames(TRec &it, TRect fb, TRect hb, const TTextMetric &m,
                                   const TTextMetric &hm) const
 {
     if (shrinkDiacritic) {
@@ -463,7 +556,7 @@ void TWordSwarmLayoutPass::frames(TWordSwarmItem &it, TRect fb, TRect hb, const 
 
 // Text and frames to the right edge of the item's cell, for right-to-left
 // reading in fixed columns. Every difference is taken before anything moves.
-void TWordSwarmLayoutPass::rightToLeft(TWordSwarmItem &it) const
+void TWordSwarmLayoutPass::rightToLeft(TRec &it) const
 {
     const Integer r = it.HoverItemRect.Right;
     const Integer itemShift = it.FrameRect.Left - it.ItemRect.Left;
@@ -486,10 +579,12 @@ void TWordSwarmLayoutPass::rightToLeft(TWordSwarmItem &it) const
 // ---------------------------------------------------------------- column flow
 
 // Places one item in the column flow; true when the item must be visited again.
-bool TWordSwarmLayoutPass::columnFlow(Integer i, TWordSwarmItem &it)
+bool TWordSwarmLayoutPass::columnFlow(Integer i)
 {
     Integer dx, dy;
-    switch (positioning(i, it, dx, dy)) {
+    const TTagItemBreakKind kind = positioning(i, dx, dy);
+    TRec &it = rec(i);
+    switch (kind) {
     case tibSpacer:
         if (y != P.Top)
             y += it.TextHeight;
@@ -520,7 +615,7 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i, TWordSwarmItem &it)
 
     it.Page = pageCounter - 1;
     noteFirst(i, it);
-    const Integer fs = it.FontSize;
+    const Integer fs = fontSize(i);
     const TTextMetric m = fm.Get(fs);
     const TTextMetric hm = fm.Get(hoverSize(fs));
     it.ItemRect = {x, y, x + FCW, y + it.TextHeight};
@@ -570,10 +665,12 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i, TWordSwarmItem &it)
 // ---------------------------------------------------------------- row flow
 
 // Places one item in the row flow; true when the item must be visited again.
-bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
+bool TWordSwarmLayoutPass::rowFlow(Integer i)
 {
     Integer dx, dy;
-    switch (positioning(i, it, dx, dy)) {
+    const TTagItemBreakKind kind = positioning(i, dx, dy);
+    TRec &it = rec(i);
+    switch (kind) {
     case tibSpacer:
         if (lastInRow >= 0)
             x += 2 * it.TextHeight;
@@ -610,7 +707,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         openRow(i);
     }
 
-    const Integer fs = it.FontSize;
+    const Integer fs = fontSize(i);
     const Integer hfs = hoverSize(fs);
     const TTextMetric m = fm.Get(fs);
     const TTextMetric hm = fm.Get(hfs);
@@ -632,7 +729,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
         ++c.rowCount_;
         if (fits) {
             for (Integer k = b; k < i; ++k)
-                item(k).Row = -1;
+                rec(k).Row = -1;
             newPage(i);
             openRow(i);
         }
@@ -653,7 +750,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
                 it.HoverFrameRect = r;
             it.Row = c.rowCount_;
             for (Integer k = b; k < i; ++k)
-                item(k).Row = -1;
+                rec(k).Row = -1;
             openRow(i + 1);
             pageAfterForced = true;
             x = P.Left;
@@ -712,7 +809,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i, TWordSwarmItem &it)
             if (hoverMeasure && lastInRow >= 0) {
                 // Normal frames keep ColSpacing apart; enlarged hover frames
                 // may reach into the gap.
-                const TWordSwarmItem &r = item(lastInRow);
+                const TRec &r = rec(lastInRow);
                 Integer g = it.HoverFrameRect.Left - (r.FrameRect.Right + CS);
                 if (it.FrameRect.Left - g < x)
                     g = it.FrameRect.Left - x;
@@ -764,10 +861,9 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
         offset = fixedMode ? fixedCentre : leftover / 2;
         if (framesShown) {
             for (Integer k = first; k <= last; ++k) {
-                const TWordSwarmItem &it = item(k);
-                if (!it.Visible())
+                if (!visible(k))
                     continue;
-                if (it.HoverFrameRect.Left + offset <= P.Left)
+                if (rec(k).HoverFrameRect.Left + offset <= P.Left)
                     offset += 2;
                 break;
             }
@@ -779,9 +875,9 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
         Integer bottomMax = 0, above = 0, lead = 0;
         bool any = false;
         for (Integer k = first; k <= last; ++k) {
-            const TWordSwarmItem &it = item(k);
-            if (!it.Visible())
+            if (!visible(k))
                 continue;
+            const TRec &it = rec(k);
             any = true;
             bottomMax = std::max(bottomMax, it.ItemRect.Bottom);
             above = std::max(above, it.TextRect.Top - it.HoverFrameRect.Top);
@@ -790,8 +886,8 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
         }
         Integer frameBottom = 0;
         for (Integer k = first; k <= last; ++k) {
-            TWordSwarmItem &it = item(k);
-            if (!it.Visible()) {
+            TRec &it = rec(k);
+            if (!visible(k)) {
                 it.Row = -1;
                 continue;
             }
@@ -807,8 +903,8 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
             y = frameBottom + RS - RH;
     } else {
         for (Integer k = first; k <= last; ++k) {
-            TWordSwarmItem &it = item(k);
-            if (!it.Visible()) {
+            TRec &it = rec(k);
+            if (!visible(k)) {
                 it.Row = -1;
                 continue;
             }
@@ -827,17 +923,27 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
 void TWordSwarmLayoutPass::loop()
 {
     for (Integer i = 0; i < count();) {
-        Prefetch(list, size_t(i) + PrefetchAhead);
+        // Items are visited where they are measured, and everywhere once an
+        // event handler has run.
+        if ((live || remeasureAll) && size_t(i) + PrefetchAhead < list.size()) {
+            const char *p = reinterpret_cast<const char *>(
+                &static_cast<const TWordSwarmItem *>(list[size_t(i) + PrefetchAhead])->value_);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+        }
         x = Far(x, FarCoord);
         y = Far(y, FarCoord);
-        TWordSwarmItem &it = item(i);
-        if (!it.Visible()) {
-            if (&it == c.hoverItem_) {
+        TWordSwarmItem *it = &item(i);
+        if (!visible(i)) {
+            if (it == c.hoverItem_) {
                 c.SetHoverItem(nullptr);
+                live = true;
                 checkItems(i, it);
             }
-            if (remeasureAll)
-                it.NeedsMeasure = true;
+            if (remeasureAll) {
+                it->needsMeasure_ = true;
+                rec(i).NeedsMeasure = true;
+            }
             ++i;
             continue;
         }
@@ -845,15 +951,15 @@ void TWordSwarmLayoutPass::loop()
             // First visit (a retried item is counted and measured once).
             counted = i;
             ++c.visibleCount_;
-            if (remeasureAll || it.NeedsMeasure) {
-                measure(it);
+            if (remeasureAll || needsMeasure(i)) {
+                measure(i);
                 checkItems(i, it);
             }
             firstVisitPage = pageCounter;
             overflowRetried = false;
             visits = 0;
         }
-        bool retry = columns ? columnFlow(i, it) : rowFlow(i, it);
+        bool retry = columns ? columnFlow(i) : rowFlow(i);
         // A positioning handler that keeps moving an item could retry it for
         // ever; after a generous number of tries it stays where it is.
         if (retry && ++visits > maxVisits)
@@ -877,7 +983,7 @@ void TWordSwarmLayoutPass::afterLoop()
         c.firstIndex_ = 0;
     else if (c.lastIndex_ == -1) {
         Integer last = count() - 1;
-        while (last > c.firstIndex_ && !item(last).Visible())
+        while (last > c.firstIndex_ && !visible(last))
             --last;
         c.lastIndex_ = last;
     }
@@ -907,9 +1013,9 @@ void TWordSwarmLayoutPass::autoSizeControl()
     if (columns) {
         Integer right = 0;
         for (Integer k = count() - 1; k >= 0; --k) {
-            const TWordSwarmItem &it = item(k);
-            if (!it.Visible())
+            if (!visible(k))
                 continue;
+            const TRec &it = rec(k);
             if (it.HoverFrameRect.Right < right - FCW)
                 break;
             right = std::max(right, it.HoverFrameRect.Right);
@@ -921,9 +1027,9 @@ void TWordSwarmLayoutPass::autoSizeControl()
     } else {
         Integer bottom = 0;
         for (Integer k = count() - 1; k >= 0; --k) {
-            const TWordSwarmItem &it = item(k);
-            if (!it.Visible())
+            if (!visible(k))
                 continue;
+            const TRec &it = rec(k);
             if (it.HoverFrameRect.Bottom < bottom - RH)
                 break;
             bottom = std::max(bottom, it.HoverFrameRect.Bottom);
@@ -935,6 +1041,7 @@ void TWordSwarmLayoutPass::autoSizeControl()
     }
     // The nested pass ended its own bracket; this one is still running.
     c.state_.Include(wssLayingOut);
+    live = true;
 }
 
 // The fitting step of AutoScaleFont; true when the pass must run again.
@@ -943,8 +1050,8 @@ bool TWordSwarmLayoutPass::autoScaleFont(bool MayRestart)
 {
     long double &f = c.AutoScaleFactor;
     const Integer last = c.lastIndex_;
-    if (pageCounter == 1 && last >= 0 && last < count() && item(last).Page == 0 &&
-        0.75L * (P.Bottom - P.Top) > item(last).HoverFrameRect.Bottom) {
+    if (pageCounter == 1 && last >= 0 && last < count() && rec(last).Page == 0 &&
+        0.75L * (P.Bottom - P.Top) > rec(last).HoverFrameRect.Bottom) {
         // The content ends above three quarters of the page: grow, unless
         // the last step was a shrink (then only allow growing again).
         if (f >= 0) {
@@ -982,19 +1089,19 @@ void TWordSwarmLayoutPass::alignVertically()
     const Integer n = count();
     Integer k = 0;
     while (k < n) {
-        while (k < n && (!item(k).Visible() || item(k).Page < 0))
+        while (k < n && (!visible(k) || rec(k).Page < 0))
             ++k;
         if (k >= n)
             break;
-        const Integer page = item(k).Page;
+        const Integer page = rec(k).Page;
         const Integer start = k;
         Integer last = k;
-        Integer top = item(k).HoverFrameRect.Top;
-        Integer bottom = item(k).HoverFrameRect.Bottom;
+        Integer top = rec(k).HoverFrameRect.Top;
+        Integer bottom = rec(k).HoverFrameRect.Bottom;
         for (++k; k < n; ++k) {
-            const TWordSwarmItem &it = item(k);
-            if (!it.Visible())
+            if (!visible(k))
                 continue;
+            const TRec &it = rec(k);
             if (it.Page != page)
                 break;
             top = std::min(top, it.HoverFrameRect.Top);
@@ -1005,7 +1112,7 @@ void TWordSwarmLayoutPass::alignVertically()
         if (shift == 0)
             continue;
         for (Integer j = last; j >= start; --j) {
-            TWordSwarmItem &it = item(j);
+            TRec &it = rec(j);
             if (it.Page == page)
                 Shift(it, 0, shift);
             else if (it.Page >= 0)
@@ -1049,12 +1156,13 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
             for (void *p : list)
                 visible += static_cast<TWordSwarmItem *>(p)->Visible() ? 1 : 0;
             c.visibleCount_ = visible;
-            for (void *p : list) {
-                TWordSwarmItem *it = static_cast<TWordSwarmItem *>(p);
-                it->Row = -1;
+            for (Integer k = 0; k < count(); ++k) {
+                rec(k).Row = -1;
                 // What this pass would have re-measured waits for the next one.
-                if (remeasureAll)
-                    it->NeedsMeasure = true;
+                if (remeasureAll) {
+                    item(k).needsMeasure_ = true;
+                    rec(k).NeedsMeasure = true;
+                }
             }
         } else
             loop();
@@ -1085,9 +1193,11 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
         return result;
     } catch (...) {
         // Items the pass did not reach keep their need to be re-measured.
-        if (remeasureAll)
+        if (remeasureAll) {
             for (void *p : list)
-                static_cast<TWordSwarmItem *>(p)->NeedsMeasure = true;
+                static_cast<TWordSwarmItem *>(p)->needsMeasure_ = true;
+            c.items_->layoutStale_ = true;
+        }
         Restart = false;
         finish(Repaint, false);
         throw;
@@ -1146,7 +1256,8 @@ void TCustomWordSwarm::ApplyFilter()
 void TCustomWordSwarm::FilterItems()
 {
     // Visible is written directly: the caller's layout pass does the
-    // follow-up once.
+    // follow-up once, reading the items again.
+    items_->layoutStale_ = true;
     const std::vector<void *> &list = items_->ItemList().List();
     if (filter_.isEmpty()) {
         for (void *p : list)

@@ -111,8 +111,8 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
     }
     for (Integer i = std::max(firstIndex_, 0); i < count; ++i) {
         TWordSwarmItem *item = items->Items(i);
-        if (item->Visible() && item->Page == pageIndex_) {
-            if (!IntersectRect(common, item->HoverFrameRect, reach))
+        if (item->Visible() && item->Page() == pageIndex_) {
+            if (!IntersectRect(common, item->HoverFrameRect(), reach))
                 continue;
             if (item == hoverItem_)
                 keptHover = item;
@@ -120,7 +120,7 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
                 keptSelected = item;
             else
                 DrawItem(state, item);
-        } else if (item->Page > pageIndex_)
+        } else if (item->Page() > pageIndex_)
             break;
     }
     if (keptSelected)
@@ -137,9 +137,9 @@ void TCustomWordSwarm::DrawItem(const TDrawItemsState &State, TWordSwarmItem *It
     TFont *font = canvas->Font();
     font->SetSize(Item->FontSize);
     font->SetStyle(Font()->Style());
-    TRect itemRect = Item->ItemRect;
-    TRect textRect = Item->TextRect;
-    TRect frameRect = Item->FrameRect;
+    TRect itemRect = Item->ItemRect();
+    TRect textRect = Item->TextRect();
+    TRect frameRect = Item->FrameRect();
 
     // The look: normal, then selected or hover over it; disabled replaces all.
     TColor fontColor = Item->Color;
@@ -179,9 +179,9 @@ void TCustomWordSwarm::DrawItem(const TDrawItemsState &State, TWordSwarmItem *It
                 font->SetSize(Enlarge(Item->FontSize));
             if (hoverEnlarge_ || hoverStyle_.Contains(fsBold) ||
                 HoverFrame()->FrameMargin() > ItemFrame()->FrameMargin()) {
-                itemRect = Item->HoverItemRect;
-                textRect = Item->HoverTextRect;
-                frameRect = Item->HoverFrameRect;
+                itemRect = Item->HoverItemRect();
+                textRect = Item->HoverTextRect();
+                frameRect = Item->HoverFrameRect();
             }
         }
     }

@@ -53,7 +53,7 @@ TEST(QtBridge, TheHostedCloudFillsTheWidgetAndFollowsItsSize)
     EXPECT_EQ(ws->Height(), 300);
     // The layout was made for the new size.
     for (Integer i = 0; i < ws->Items()->Count(); ++i)
-        EXPECT_LE(ws->Items()->Items(i)->ItemRect.Right, 500) << i;
+        EXPECT_LE(ws->Items()->Items(i)->ItemRect().Right, 500) << i;
 }
 
 TEST(QtBridge, AClickOnATagRaisesTheControlsEventOnce)
@@ -67,7 +67,7 @@ TEST(QtBridge, AClickOnATagRaisesTheControlsEventOnce)
     });
     TWordSwarmItem *gamma = ws->Items()->FindItem(QStringLiteral("gamma"));
     ASSERT_NE(gamma, nullptr);
-    const TRect r = gamma->ItemRect;
+    const TRect r = gamma->ItemRect();
     ASSERT_GT(r.Right, r.Left);
     const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     QTest::mouseMove(ws->Widget(), at);

@@ -95,20 +95,20 @@ TEST_F(ExportTest, PngAtScalesOneAndTwoDrawsFramesAndTextAtDevicePixels)
     ASSERT_EQ(two.size(), QSize(2 * ws->Width(), 2 * ws->Height()));
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        ExpectFrameEdges(one, Item(i)->FrameRect, 1);
-        ExpectFrameEdges(two, Item(i)->FrameRect, 2);
+        ExpectFrameEdges(one, Item(i)->FrameRect(), 1);
+        ExpectFrameEdges(two, Item(i)->FrameRect(), 2);
     }
     // The captions in their colours at both scales, drawn anew at scale 2.
     for (int s : {1, 2}) {
         const QImage &image = s == 1 ? one : two;
         int blue = 0;
-        const TRect r = Item(1)->TextRect;
+        const TRect r = Item(1)->TextRect();
         for (int y = r.Top * s; y < r.Bottom * s; ++y)
             for (int x = r.Left * s; x < r.Right * s; ++x)
                 blue += NearColor(PixelColor(image, x, y), clBlue, 30);
         EXPECT_GT(blue, 10 * s * s) << "scale " << s;
     }
-    EXPECT_GT(MixedBlocks(two, Item(2)->TextRect, 2), 20) << "the text is drawn at device pixels";
+    EXPECT_GT(MixedBlocks(two, Item(2)->TextRect(), 2), 20) << "the text is drawn at device pixels";
     // Scale 1 is the picture the screen shows.
     const QImage screen = Render().copy(ws->Left(), ws->Top(), ws->Width(), ws->Height());
     EXPECT_EQ(MaxDifference(screen, one), 0);
@@ -132,10 +132,10 @@ TEST_F(ExportTest, ScreenDrawsFramesTextAndGlowAtItsDevicePixelRatio)
     const QImage plain = shot();
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        ExpectFrameEdges(plain, Item(i)->FrameRect, s);
+        ExpectFrameEdges(plain, Item(i)->FrameRect(), s);
     }
     if (s > 1) {
-        EXPECT_GT(MixedBlocks(plain, Item(2)->TextRect, s), 20) << "text at device pixels";
+        EXPECT_GT(MixedBlocks(plain, Item(2)->TextRect(), s), 20) << "text at device pixels";
     }
     // The export at the same scale is the same picture, glow included.
     EXPECT_EQ(MaxDifference(plain, ExportPng(s)), 0);
@@ -143,7 +143,7 @@ TEST_F(ExportTest, ScreenDrawsFramesTextAndGlowAtItsDevicePixelRatio)
     ws->SetGlowSize(6);
     const QImage glowing = shot();
     if (s > 1) {
-        TRect around = Item(0)->ItemRect;
+        TRect around = Item(0)->ItemRect();
         InflateRect(around, 6, 6);
         IntersectRect(around, around, ws->ClientRect());
         EXPECT_GT(MixedBlocks(glowing, around, s), 200) << "glow at device pixels";
@@ -158,7 +158,7 @@ TEST_F(ExportTest, GlowHaloIsMadeAtDevicePixels)
     ws->SetColor(clBlack);
     ws->SetGlowSize(8);
     const QImage two = ExportPng(2);
-    TRect around = Item(0)->ItemRect;
+    TRect around = Item(0)->ItemRect();
     InflateRect(around, 6, 6);
     IntersectRect(around, around, ws->ClientRect());
     // Outside the caption's strokes only the halo is drawn; its soft edge

@@ -124,11 +124,11 @@ TEST_F(InteractionTest, ItemsTakePrecedenceAndTheLabelStaysHotUntilAnEmptySpot)
     MoveTo(LabelPoint(a));
     ASSERT_EQ(ks->HotLabel(), a);
     TWordSwarmItem *apple = ks->Items()->Items(0);
-    MoveTo(Centre(apple->TextRect));
+    MoveTo(Centre(apple->TextRect()));
     EXPECT_EQ(ks->HoverItem(), apple);
     EXPECT_EQ(ks->HotLabel(), a);
     // A press over the item is the item's.
-    Press(Centre(apple->TextRect));
+    Press(Centre(apple->TextRect()));
     EXPECT_EQ(ks->SelectedIndex(), -1);
     MoveTo(EmptySpot());
     EXPECT_EQ(ks->HoverItem(), nullptr);

@@ -94,7 +94,7 @@ TEST_F(SwarmAccessTest, TreeIsAListOfThePageTagsWithCaptionHintAndValue)
     // finds it there.
     const QRect r = child->rect();
     const QPoint origin = ws->Widget()->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(r.topLeft() - origin, QPoint(item->ItemRect.Left, item->ItemRect.Top));
+    EXPECT_EQ(r.topLeft() - origin, QPoint(item->ItemRect().Left, item->ItemRect().Top));
     EXPECT_EQ(list->childAt(r.center().x(), r.center().y()), child);
     EXPECT_EQ(list->child(list->childCount()), nullptr);
 }
@@ -104,7 +104,7 @@ TEST_F(SwarmAccessTest, StatesFollowHoverSelectionAndEnabled)
     AddWords(5);
     TWordSwarmItem *w1 = Item(1), *w3 = Item(3);
     EXPECT_FALSE(ChildState(1).hotTracked);
-    MoveTo(Centre(w1->TextRect));
+    MoveTo(Centre(w1->TextRect()));
     EXPECT_TRUE(ChildState(1).hotTracked);
     EXPECT_FALSE(ChildState(0).hotTracked);
     LeaveControl();
@@ -132,9 +132,9 @@ TEST_F(SwarmAccessTest, PressDoesWhatAClickDoesOnce)
 {
     AddWords(5);
     // A real click: the pointer comes over the tag, then press and release.
-    MoveTo(Centre(Item(2)->TextRect));
+    MoveTo(Centre(Item(2)->TextRect()));
     QTest::mouseClick(ws->Widget(), Qt::LeftButton, {},
-                      QPoint(Centre(Item(2)->TextRect).X, Centre(Item(2)->TextRect).Y));
+                      QPoint(Centre(Item(2)->TextRect()).X, Centre(Item(2)->TextRect()).Y));
     const QStringList byMouse = events;
     EXPECT_EQ(byMouse, QStringList({"hover w02", "tag w02", "click"}));
     LeaveControl();
@@ -239,13 +239,13 @@ TEST_F(SwarmAccessTest, UpAndDownGoToTheNearestTagOfTheNeighbouringRow)
     Key(Qt::Key_Down);
     TWordSwarmItem *below = ws->HoverItem();
     ASSERT_NE(below, from);
-    EXPECT_GE(below->ItemRect.Top, from->ItemRect.Bottom);
+    EXPECT_GE(below->ItemRect().Top, from->ItemRect().Bottom);
     // No tag of the next row lies nearer (centre to centre, across).
-    const int mid = from->ItemRect.Left + from->ItemRect.Right;
+    const int mid = from->ItemRect().Left + from->ItemRect().Right;
     for (TWordSwarmItem *item : ws->PageItems())
-        if (item->ItemRect.Top == below->ItemRect.Top) {
-            EXPECT_GE(std::abs(item->ItemRect.Left + item->ItemRect.Right - mid),
-                      std::abs(below->ItemRect.Left + below->ItemRect.Right - mid))
+        if (item->ItemRect().Top == below->ItemRect().Top) {
+            EXPECT_GE(std::abs(item->ItemRect().Left + item->ItemRect().Right - mid),
+                      std::abs(below->ItemRect().Left + below->ItemRect().Right - mid))
                 << item->Caption().toStdString();
         }
     Key(Qt::Key_Up);
@@ -267,8 +267,8 @@ TEST_F(SwarmAccessTest, RightToLeftMirrorsLeftAndRight)
     TWordSwarmItem *second = ws->HoverItem();
     ASSERT_NE(first, second);
     // Reading goes right to left: Left moves on along the row.
-    EXPECT_LT(second->ItemRect.Left, first->ItemRect.Left);
-    EXPECT_EQ(second->ItemRect.Top, first->ItemRect.Top);
+    EXPECT_LT(second->ItemRect().Left, first->ItemRect().Left);
+    EXPECT_EQ(second->ItemRect().Top, first->ItemRect().Top);
     Key(Qt::Key_Right);
     EXPECT_EQ(ws->HoverItem(), first);
     // A whole walk with Left still visits every tag once.
@@ -325,11 +325,11 @@ TEST_F(SwarmAccessTest, FocusedTagIsMarked)
     ASSERT_TRUE(ws->Focused());
     TWordSwarmItem *item = ws->HoverItem();
     ASSERT_NE(item, nullptr);
-    const TRect frame = item->HoverFrameRect;
+    const TRect frame = item->HoverFrameRect();
     const QImage focused = Render();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_FALSE(ws->Focused());
-    MoveTo(Centre(item->TextRect)); // the same look under the pointer, without the focus
+    MoveTo(Centre(item->TextRect())); // the same look under the pointer, without the focus
     ASSERT_EQ(ws->HoverItem(), item);
     const QImage plain = Render();
     // The mark runs along the edge of the tag's hover frame.

@@ -58,13 +58,13 @@ TEST_F(InteractionMouseTest, OneHoverChangePerItemEnteredAndNilWithTheCursorBack
     ws->SetCursor(crCross);
     TWordSwarmItem *alpha = Item(0), *beta = Item(1);
 
-    MoveTo(Centre(alpha->TextRect));
+    MoveTo(Centre(alpha->TextRect()));
     EXPECT_EQ(ws->Cursor(), crHandPoint);
     // Moving within the item's area changes nothing.
-    MoveTo(alpha->HoverFrameRect.Left, alpha->HoverFrameRect.Top);
-    MoveTo(alpha->HoverFrameRect.Right - 1, alpha->HoverFrameRect.Bottom - 1);
-    MoveTo(Centre(beta->TextRect));
-    MoveTo(Centre(beta->TextRect).X + 1, Centre(beta->TextRect).Y);
+    MoveTo(alpha->HoverFrameRect().Left, alpha->HoverFrameRect().Top);
+    MoveTo(alpha->HoverFrameRect().Right - 1, alpha->HoverFrameRect().Bottom - 1);
+    MoveTo(Centre(beta->TextRect()));
+    MoveTo(Centre(beta->TextRect()).X + 1, Centre(beta->TextRect()).Y);
     EXPECT_EQ(hovers, (std::vector<TWordSwarmItem *>{alpha, beta}));
     EXPECT_EQ(ws->Cursor(), crHandPoint);
 
@@ -74,7 +74,7 @@ TEST_F(InteractionMouseTest, OneHoverChangePerItemEnteredAndNilWithTheCursorBack
     EXPECT_EQ(ws->Cursor(), crCross);
 
     // Empty space inside the control also ends the hover, once.
-    MoveTo(Centre(alpha->TextRect));
+    MoveTo(Centre(alpha->TextRect()));
     MoveTo(3, ws->ClientHeight() - 3);
     MoveTo(4, ws->ClientHeight() - 4);
     LeaveControl();
@@ -86,15 +86,15 @@ TEST_F(InteractionMouseTest, HoverChangeRepaintsTheOldAndTheNewItemOnly)
 {
     AddItems({"alpha", "beta", "gamma"});
     TWordSwarmItem *alpha = Item(0), *gamma = Item(2);
-    MoveTo(Centre(alpha->TextRect));
+    MoveTo(Centre(alpha->TextRect()));
     ws->ForgetRepaints();
-    MoveTo(Centre(gamma->TextRect));
-    EXPECT_EQ(ws->ItemRects, (std::vector<TRect>{alpha->HoverFrameRect, gamma->HoverFrameRect}));
+    MoveTo(Centre(gamma->TextRect()));
+    EXPECT_EQ(ws->ItemRects, (std::vector<TRect>{alpha->HoverFrameRect(), gamma->HoverFrameRect()}));
     EXPECT_EQ(ws->WholeInvalidates, 0);
 
     ws->ForgetRepaints();
     LeaveControl();
-    EXPECT_EQ(ws->ItemRects, (std::vector<TRect>{gamma->HoverFrameRect}));
+    EXPECT_EQ(ws->ItemRects, (std::vector<TRect>{gamma->HoverFrameRect()}));
     EXPECT_EQ(ws->WholeInvalidates, 0);
 }
 
@@ -117,9 +117,9 @@ TEST_F(InteractionMouseTest, TransparentOrGlowingControlOnDoubleBufferedParentRe
         ws->SetTransparent(c.transparent);
         ws->SetGlowSize(c.glow);
         form->SetDoubleBuffered(c.doubleBuffered);
-        MoveTo(Centre(Item(0)->TextRect));
+        MoveTo(Centre(Item(0)->TextRect()));
         ws->ForgetRepaints();
-        MoveTo(Centre(Item(1)->TextRect));
+        MoveTo(Centre(Item(1)->TextRect()));
         EXPECT_EQ(ws->WholeInvalidates > 0, c.whole);
         EXPECT_EQ(ws->ItemRects.empty(), c.whole);
         LeaveControl();
@@ -152,7 +152,7 @@ TEST_F(InteractionMouseTest, HoverColumnSpaceWidensHitTestAndRepaint)
         ws->SetBiDiMode(c.mode);
         ws->SetColSpacing(c.colSpacing);
         LeaveControl();
-        const TRect r = item->HoverFrameRect;
+        const TRect r = item->HoverFrameRect();
         const int y = (r.Top + r.Bottom) / 2;
         // The last pixel of the column space, and the first one beyond it.
         const int inside = c.left ? r.Left - c.colSpacing : r.Right + c.colSpacing - 1;
@@ -193,7 +193,7 @@ TEST_F(InteractionMouseTest, DoubleClickOnItemRaisesItemAndControlEventsInOrder)
     ws->SetOnClick([&](TObject *) { log.push_back("click"); });
     ws->SetOnDblClick([&](TObject *) { log.push_back("double"); });
 
-    const TPoint p = Centre(Item(1)->TextRect);
+    const TPoint p = Centre(Item(1)->TextRect());
     MoveTo(p);
     DoubleClick(p);
     EXPECT_EQ(log, (std::vector<std::string>{"tag click beta", "click", "tag double beta", "double"}));
@@ -219,7 +219,7 @@ TEST_F(InteractionMouseTest, DisabledControlNeitherHoversNorClicksNorHints)
     std::vector<TWordSwarmItem *> clicked;
     ws->SetOnTagClick([&](TObject *, TWordSwarmItem *item) { clicked.push_back(item); });
     ws->SetOnTagDblClick([&](TObject *, TWordSwarmItem *item) { clicked.push_back(item); });
-    const TPoint onAlpha = Centre(Item(0)->TextRect), onBeta = Centre(Item(1)->TextRect);
+    const TPoint onAlpha = Centre(Item(0)->TextRect()), onBeta = Centre(Item(1)->TextRect());
 
     MoveTo(onAlpha);
     ASSERT_EQ(ws->HoverItem(), Item(0));
@@ -267,7 +267,7 @@ TEST_F(InteractionMouseTest, HintsOnlyWhenThereIsText)
     AddItems({"alpha", "beta"});
     Item(0)->SetHint(QStringLiteral("first letter"));
     ws->SetShowHint(true);
-    const TPoint onAlpha = Centre(Item(0)->TextRect), onBeta = Centre(Item(1)->TextRect);
+    const TPoint onAlpha = Centre(Item(0)->TextRect()), onBeta = Centre(Item(1)->TextRect());
     const TPoint empty = Point(3, ws->ClientHeight() - 3);
 
     MoveTo(onAlpha);
@@ -275,7 +275,7 @@ TEST_F(InteractionMouseTest, HintsOnlyWhenThereIsText)
     ASSERT_TRUE(HintShown());
     EXPECT_EQ(Application->HintWindow()->Caption(), QStringLiteral("first letter"));
     // The hint is asked for again once the pointer leaves the item's rectangle.
-    TRect cursorRect = Item(0)->ItemRect;
+    TRect cursorRect = Item(0)->ItemRect();
     const TPoint origin = ws->ClientOrigin();
     OffsetRect(cursorRect, origin.X, origin.Y);
     EXPECT_EQ(Application->HintWindow()->CursorRect(), cursorRect);

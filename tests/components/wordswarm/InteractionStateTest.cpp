@@ -47,12 +47,12 @@ TEST_F(InteractionStateTest, SelectedItemRepaintsTheOldAndNewAreasOutsideUpdateB
     AddItems({"alpha", "beta", "gamma"});
     ResetCounters();
     ws->SetSelectedItem(Item(0));
-    EXPECT_EQ(ws->ItemRects, std::vector<TRect>{Item(0)->HoverFrameRect});
+    EXPECT_EQ(ws->ItemRects, std::vector<TRect>{Item(0)->HoverFrameRect()});
     ws->ForgetRepaints();
     ws->SetSelectedItem(Item(0));
     EXPECT_TRUE(ws->ItemRects.empty());
     ws->SetSelectedItem(Item(2));
-    EXPECT_EQ(ws->ItemRects, (std::vector<TRect>{Item(0)->HoverFrameRect, Item(2)->HoverFrameRect}));
+    EXPECT_EQ(ws->ItemRects, (std::vector<TRect>{Item(0)->HoverFrameRect(), Item(2)->HoverFrameRect()}));
     EXPECT_EQ(ws->WholeInvalidates, 0);
     EXPECT_EQ(shows, 0);
     EXPECT_TRUE(hovers.empty());
@@ -123,8 +123,8 @@ TEST_F(InteractionStateTest, PageIndexSetsTheRangeAndCountersOfALayoutPass)
         EXPECT_GT(ws->WholeInvalidates, 0);
         const Integer first = ws->FirstIndex(), last = ws->LastIndex();
         const Integer displayed = ws->DisplayedCount(), rows = ws->PageRowCount();
-        EXPECT_EQ(Item(first)->Page, page);
-        EXPECT_EQ(Item(last)->Page, page);
+        EXPECT_EQ(Item(first)->Page(), page);
+        EXPECT_EQ(Item(last)->Page(), page);
         EXPECT_GT(displayed, 0);
         EXPECT_GT(rows, 0);
         // A full layout pass on this page comes to the same figures.
@@ -142,12 +142,12 @@ TEST_F(InteractionStateTest, PageChangeKeepsTheHoverItem)
     AddPages(40);
     ASSERT_GE(ws->PageCount(), 2);
     TWordSwarmItem *item = Item(ws->FirstIndex());
-    MoveTo(Centre(item->TextRect));
+    MoveTo(Centre(item->TextRect()));
     ASSERT_EQ(ws->HoverItem(), item);
     ws->SetPageIndex(1);
     EXPECT_EQ(ws->HoverItem(), item);
     // A move within its rectangle keeps it; the items of page 1 lie elsewhere.
-    MoveTo(Centre(item->TextRect).X + 1, Centre(item->TextRect).Y);
+    MoveTo(Centre(item->TextRect()).X + 1, Centre(item->TextRect()).Y);
     EXPECT_EQ(ws->HoverItem(), item);
 }
 
@@ -189,7 +189,7 @@ TEST_F(InteractionStateTest, HoverItemNeverOutlivesItsItem)
         AddItems({"alpha", "beta", "gamma"});
         ws->SetCursor(crCross);
         TWordSwarmItem *item = Item(1);
-        MoveTo(Centre(item->TextRect));
+        MoveTo(Centre(item->TextRect()));
         ASSERT_EQ(ws->HoverItem(), item);
         ws->SetSelectedItem(item);
         ResetCounters();
@@ -209,7 +209,7 @@ TEST_F(InteractionStateTest, HoverItemNeverOutlivesItsItem)
 TEST_F(InteractionStateTest, HiddenHoverItemIsDroppedByTheLayoutPass)
 {
     AddItems({"alpha", "beta"});
-    MoveTo(Centre(Item(0)->TextRect));
+    MoveTo(Centre(Item(0)->TextRect()));
     ASSERT_EQ(ws->HoverItem(), Item(0));
     ResetCounters();
     ws->SetFilter(QStringLiteral("bet"));

@@ -15,7 +15,7 @@ TEST_F(ItemRemovalTest, RaisingHoverHandlerDuringClearOrDeleteLeavesNoDanglingHo
         ws->Items()->Clear();
         AddItems({"alpha", "beta", "gamma"});
         LeaveControl(); // a move to the same point as before would send no event
-        MoveTo(Centre(Item(1)->TextRect));
+        MoveTo(Centre(Item(1)->TextRect()));
         ASSERT_EQ(ws->HoverItem(), Item(1));
         ws->SetOnHoverChange(
             [](TObject *, TWordSwarmItem *) { throw Exception(QStringLiteral("handler failed")); });

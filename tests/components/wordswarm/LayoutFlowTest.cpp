@@ -33,25 +33,25 @@ TEST_F(LayoutTest, RowGeometryFollowsTheFontMetrics)
     const int rh = RowHeight(17);
     const int wa = TextW("alpha", 8), wb = TextW("beta", 17);
     const int baseline = rh - m17.tmDescent;
-    EXPECT_EQ(a->TextWidth, wa);
-    EXPECT_EQ(a->TextHeight, m8.tmHeight);
-    EXPECT_EQ(b->TextHeight, m17.tmHeight);
+    EXPECT_EQ(a->TextWidth(), wa);
+    EXPECT_EQ(a->TextHeight(), m8.tmHeight);
+    EXPECT_EQ(b->TextHeight(), m17.tmHeight);
 
     const int da = m17.tmDescent - m8.tmDescent;
-    EXPECT_EQ(a->ItemRect, Rect(0, 0, wa, rh - da));
-    EXPECT_EQ(a->TextRect, Rect(0, baseline - m8.tmAscent + m8.tmInternalLeading, wa, baseline));
-    EXPECT_EQ(a->FrameRect,
+    EXPECT_EQ(a->ItemRect(), Rect(0, 0, wa, rh - da));
+    EXPECT_EQ(a->TextRect(), Rect(0, baseline - m8.tmAscent + m8.tmInternalLeading, wa, baseline));
+    EXPECT_EQ(a->FrameRect(),
               Rect(0, baseline - m8.tmAscent + m8.tmInternalLeading, wa, baseline + m8.tmDescent));
-    EXPECT_EQ(a->HoverFrameRect, a->FrameRect);
-    EXPECT_EQ(a->HoverItemRect, a->ItemRect);
+    EXPECT_EQ(a->HoverFrameRect(), a->FrameRect());
+    EXPECT_EQ(a->HoverItemRect(), a->ItemRect());
 
     const int xb = wa + ws->ColSpacing();
-    EXPECT_EQ(b->ItemRect, Rect(xb, 0, xb + wb, rh));
-    EXPECT_EQ(b->TextRect.Bottom, baseline);
-    EXPECT_EQ(b->TextRect.Top, baseline - m17.tmAscent + m17.tmInternalLeading);
-    EXPECT_EQ(a->Row, 0);
-    EXPECT_EQ(b->Row, 0);
-    EXPECT_EQ(a->Page, 0);
+    EXPECT_EQ(b->ItemRect(), Rect(xb, 0, xb + wb, rh));
+    EXPECT_EQ(b->TextRect().Bottom, baseline);
+    EXPECT_EQ(b->TextRect().Top, baseline - m17.tmAscent + m17.tmInternalLeading);
+    EXPECT_EQ(a->Row(), 0);
+    EXPECT_EQ(b->Row(), 0);
+    EXPECT_EQ(a->Page(), 0);
     EXPECT_EQ(ws->RowCount(), 1);
 }
 
@@ -62,12 +62,12 @@ TEST_F(LayoutTest, RowsAreAlignedByTheirFreeWidth)
     AddItems({{"alpha", 0}, {"beta", 100}});
     const int wa = TextW("alpha", 8), wb = TextW("beta", 17);
     const int leftover = 300 - (wa + 8 + wb + 8) + 8;
-    EXPECT_EQ(Item(0)->ItemRect.Left, leftover / 2);
-    EXPECT_EQ(Item(1)->ItemRect.Left, leftover / 2 + wa + 8);
+    EXPECT_EQ(Item(0)->ItemRect().Left, leftover / 2);
+    EXPECT_EQ(Item(1)->ItemRect().Left, leftover / 2 + wa + 8);
 
     ws->SetAlignment(taRightJustify);
-    EXPECT_EQ(Item(0)->ItemRect.Left, leftover);
-    EXPECT_EQ(Item(1)->ItemRect.Right, 300);
+    EXPECT_EQ(Item(0)->ItemRect().Left, leftover);
+    EXPECT_EQ(Item(1)->ItemRect().Right, 300);
 }
 
 TEST_F(LayoutTest, ItemsWrapIntoRowsOfTheRowHeight)
@@ -78,16 +78,16 @@ TEST_F(LayoutTest, ItemsWrapIntoRowsOfTheRowHeight)
     int rows = 0;
     for (int i = 0; i < Count(); ++i) {
         TWordSwarmItem *it = Item(i);
-        EXPECT_EQ(it->Page, 0);
-        EXPECT_EQ(it->ItemRect.Top, it->Row * rh) << i;
-        EXPECT_LE(it->ItemRect.Right, 300) << i;
-        if (i > 0 && it->Row != Item(i - 1)->Row) {
-            EXPECT_EQ(it->Row, Item(i - 1)->Row + 1);
-            EXPECT_EQ(it->ItemRect.Left, 0);
+        EXPECT_EQ(it->Page(), 0);
+        EXPECT_EQ(it->ItemRect().Top, it->Row() * rh) << i;
+        EXPECT_LE(it->ItemRect().Right, 300) << i;
+        if (i > 0 && it->Row() != Item(i - 1)->Row()) {
+            EXPECT_EQ(it->Row(), Item(i - 1)->Row() + 1);
+            EXPECT_EQ(it->ItemRect().Left, 0);
             // The previous row ended because this item did not fit after it.
-            EXPECT_GT(Item(i - 1)->ItemRect.Right + 8 + it->TextWidth, 300);
+            EXPECT_GT(Item(i - 1)->ItemRect().Right + 8 + it->TextWidth(), 300);
         }
-        rows = it->Row + 1;
+        rows = it->Row() + 1;
     }
     EXPECT_GT(rows, 1);
     EXPECT_EQ(ws->RowCount(), rows);
@@ -100,15 +100,15 @@ TEST_F(LayoutTest, CaptionWiderThanThePageHasARowOfItsOwnOnTheSamePage)
     AddItems({{"one", 1}, {"a caption far wider than the whole page of this little control", 1}, {"two", 1}});
     const int rh = RowHeight();
     TWordSwarmItem *wide = Item(1);
-    ASSERT_GT(wide->TextWidth, 300);
+    ASSERT_GT(wide->TextWidth(), 300);
     EXPECT_EQ(ws->PageCount(), 1);
-    EXPECT_EQ(wide->Page, 0);
-    EXPECT_EQ(wide->Row, 1);
-    EXPECT_EQ(wide->ItemRect.Left, 0);
-    EXPECT_EQ(wide->ItemRect.Top, rh);
-    EXPECT_EQ(Item(2)->Row, 2);
-    EXPECT_EQ(Item(2)->ItemRect.Top, 2 * rh);
-    EXPECT_EQ(Item(2)->ItemRect.Left, 0);
+    EXPECT_EQ(wide->Page(), 0);
+    EXPECT_EQ(wide->Row(), 1);
+    EXPECT_EQ(wide->ItemRect().Left, 0);
+    EXPECT_EQ(wide->ItemRect().Top, rh);
+    EXPECT_EQ(Item(2)->Row(), 2);
+    EXPECT_EQ(Item(2)->ItemRect().Top, 2 * rh);
+    EXPECT_EQ(Item(2)->ItemRect().Left, 0);
 }
 
 TEST_F(LayoutTest, VerticalDirectionWithoutFixedColumnsFlowsInRows)
@@ -133,17 +133,17 @@ TEST_F(LayoutTest, FixedColCountDividesThePageRectangle)
     AddWords(7);
     EXPECT_EQ(ws->FixedColWidth(), 94); // (300 - 2 * 8) div 3
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(Item(i)->ItemRect.Left, (i % 3) * 102) << i;
-        EXPECT_EQ(Item(i)->ItemRect.Width(), 94) << i;
-        EXPECT_EQ(Item(i)->Row, i / 3) << i;
+        EXPECT_EQ(Item(i)->ItemRect().Left, (i % 3) * 102) << i;
+        EXPECT_EQ(Item(i)->ItemRect().Width(), 94) << i;
+        EXPECT_EQ(Item(i)->Row(), i / 3) << i;
         // Without frames and FixedColFullFrame the cell is not measured.
-        EXPECT_EQ(Item(i)->TextWidth, 94) << i;
+        EXPECT_EQ(Item(i)->TextWidth(), 94) << i;
     }
 
     ws->SetWidth(200);
     EXPECT_EQ(ws->FixedColWidth(), 61); // (200 - 16) div 3
-    EXPECT_EQ(Item(1)->ItemRect.Left, 69);
-    EXPECT_EQ(Item(1)->TextWidth, 61);
+    EXPECT_EQ(Item(1)->ItemRect().Left, 69);
+    EXPECT_EQ(Item(1)->TextWidth(), 61);
 }
 
 // Centred fixed columns sit in the middle of the page: the free width left
@@ -152,12 +152,12 @@ TEST_F(LayoutTest, CentredFixedColumnsStayInsideThePage)
 {
     ws->SetFixedColCount(3);
     AddWords(3);
-    EXPECT_EQ(Item(0)->ItemRect.Left, 1); // (300 - (3 * 94 + 2 * 8)) div 2
-    EXPECT_EQ(Item(2)->ItemRect.Right, 1 + 3 * 94 + 2 * 8);
+    EXPECT_EQ(Item(0)->ItemRect().Left, 1); // (300 - (3 * 94 + 2 * 8)) div 2
+    EXPECT_EQ(Item(2)->ItemRect().Right, 1 + 3 * 94 + 2 * 8);
 
     ws->SetFixedColCount(0);
     ws->SetFixedColWidth(50); // five columns of 50 + 8 leave 18 pixels
-    EXPECT_EQ(Item(0)->ItemRect.Left, 9);
+    EXPECT_EQ(Item(0)->ItemRect().Left, 9);
 }
 
 TEST_F(LayoutTest, ColumnFlowFillsColumnsTopToBottomThenPages)
@@ -175,10 +175,10 @@ TEST_F(LayoutTest, ColumnFlowFillsColumnsTopToBottomThenPages)
         const int page = i / (3 * perColumn);
         const int column = (i % (3 * perColumn)) / perColumn;
         const int slot = i % perColumn;
-        EXPECT_EQ(Item(i)->Page, page) << i;
-        EXPECT_EQ(Item(i)->ItemRect.Left, column * 102) << i;
-        EXPECT_EQ(Item(i)->ItemRect.Top, slot * step) << i;
-        EXPECT_EQ(Item(i)->Row, -1) << i; // rows are numbered by the row flow only
+        EXPECT_EQ(Item(i)->Page(), page) << i;
+        EXPECT_EQ(Item(i)->ItemRect().Left, column * 102) << i;
+        EXPECT_EQ(Item(i)->ItemRect().Top, slot * step) << i;
+        EXPECT_EQ(Item(i)->Row(), -1) << i; // rows are numbered by the row flow only
     }
     EXPECT_EQ(ws->PageCount(), (60 + 3 * perColumn - 1) / (3 * perColumn));
     EXPECT_EQ(ws->RowCount(), 0);
@@ -196,11 +196,11 @@ TEST_F(LayoutTest, PageBreakIsIgnoredAtTheStartOfARowAndInTheFirstRow)
     const int pages[] = {0, 0, 0, 0, 1, 1};
     const int rows[] = {0, 0, 1, 2, 3, 3};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(Item(i)->Page, pages[i]) << i;
-        EXPECT_EQ(Item(i)->Row, rows[i]) << i;
+        EXPECT_EQ(Item(i)->Page(), pages[i]) << i;
+        EXPECT_EQ(Item(i)->Row(), rows[i]) << i;
     }
-    EXPECT_EQ(Item(3)->ItemRect.Left, 0);
-    EXPECT_EQ(Item(4)->ItemRect.TopLeft(), (TPoint{0, 0}));
+    EXPECT_EQ(Item(3)->ItemRect().Left, 0);
+    EXPECT_EQ(Item(4)->ItemRect().TopLeft(), (TPoint{0, 0}));
     EXPECT_EQ(ws->PageCount(), 2);
     EXPECT_EQ(ws->RowCount(), 4);
     EXPECT_EQ(pageCountChanges, 1);
@@ -217,7 +217,7 @@ TEST_F(LayoutTest, PageBreakIsIgnoredWithAutoSize)
     ws->SetOnTagPositioning(Breaks({{"w1", tibColRowBreak}, {"w2", tibPageBreak}}));
     AddWords(4);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Item(i)->Page, 0) << i;
+        EXPECT_EQ(Item(i)->Page(), 0) << i;
     EXPECT_EQ(ws->PageCount(), 1);
 }
 
@@ -225,18 +225,18 @@ TEST_F(LayoutTest, SpacerLeavesTwiceTheTextHeightInRowsAndOnceInColumns)
 {
     ws->SetAlignment(taLeftJustify);
     AddWords(3);
-    const int plain = Item(1)->ItemRect.Left;
+    const int plain = Item(1)->ItemRect().Left;
     ws->SetOnTagPositioning(Breaks({{"w1", tibSpacer}, {"w0", tibSpacer}}));
-    EXPECT_EQ(Item(1)->ItemRect.Left, plain + 2 * Item(1)->TextHeight);
-    EXPECT_EQ(Item(0)->ItemRect.Left, 0); // the first of a row gets no gap
+    EXPECT_EQ(Item(1)->ItemRect().Left, plain + 2 * Item(1)->TextHeight());
+    EXPECT_EQ(Item(0)->ItemRect().Left, 0); // the first of a row gets no gap
 
     ws->SetOnTagPositioning(nullptr);
     ws->SetDirection(wsdVertical);
     ws->SetFixedColCount(2);
-    const int plainTop = Item(1)->ItemRect.Top;
+    const int plainTop = Item(1)->ItemRect().Top;
     ws->SetOnTagPositioning(Breaks({{"w1", tibSpacer}, {"w0", tibSpacer}}));
-    EXPECT_EQ(Item(1)->ItemRect.Top, plainTop + Item(1)->TextHeight);
-    EXPECT_EQ(Item(0)->ItemRect.Top, 0);
+    EXPECT_EQ(Item(1)->ItemRect().Top, plainTop + Item(1)->TextHeight());
+    EXPECT_EQ(Item(0)->ItemRect().Top, 0);
 }
 
 TEST_F(LayoutTest, ColRowBreakStartsANewColumnInTheColumnFlow)
@@ -246,10 +246,10 @@ TEST_F(LayoutTest, ColRowBreakStartsANewColumnInTheColumnFlow)
     ws->SetFixedColCount(3);
     ws->SetOnTagPositioning(Breaks({{"w2", tibColRowBreak}, {"w0", tibColRowBreak}}));
     AddWords(4);
-    EXPECT_EQ(Item(0)->ItemRect.TopLeft(), (TPoint{0, 0}));
-    EXPECT_EQ(Item(1)->ItemRect.Left, 0);
-    EXPECT_EQ(Item(2)->ItemRect.TopLeft(), (TPoint{102, 0}));
-    EXPECT_EQ(Item(3)->ItemRect.Left, 102);
+    EXPECT_EQ(Item(0)->ItemRect().TopLeft(), (TPoint{0, 0}));
+    EXPECT_EQ(Item(1)->ItemRect().Left, 0);
+    EXPECT_EQ(Item(2)->ItemRect().TopLeft(), (TPoint{102, 0}));
+    EXPECT_EQ(Item(3)->ItemRect().Left, 102);
 }
 
 // The handler's new position moves the pen; it sees the page rectangle and
@@ -261,8 +261,8 @@ TEST_F(LayoutTest, PositioningHandlerMovesThePen)
     std::vector<TRect> pageRects;
     ws->SetOnTagPositioning([&](TObject *, TWordSwarmItem *Item, Integer CWidth, Integer CHeight,
                                 const TRect &PageRect, Integer &x, Integer &y, TTagItemBreakKind &) {
-        EXPECT_EQ(CWidth, Item->TextWidth);
-        EXPECT_EQ(CHeight, Item->TextHeight);
+        EXPECT_EQ(CWidth, Item->TextWidth());
+        EXPECT_EQ(CHeight, Item->TextHeight());
         pageRects.push_back(PageRect);
         if (Item->Caption() == QStringLiteral("w1")) {
             x += 30;
@@ -272,11 +272,11 @@ TEST_F(LayoutTest, PositioningHandlerMovesThePen)
     AddWords(3);
     ASSERT_FALSE(pageRects.empty());
     EXPECT_EQ(pageRects.back(), Rect(10, 5, 280, 185));
-    const int w0 = Item(0)->TextWidth;
-    EXPECT_EQ(Item(0)->ItemRect.Left, 10);
-    EXPECT_EQ(Item(1)->ItemRect.Left, 10 + w0 + 8 + 30);
-    EXPECT_EQ(Item(1)->ItemRect.Top, Item(0)->ItemRect.Top + 3);
-    EXPECT_EQ(Item(2)->ItemRect.Left, Item(1)->ItemRect.Right + 8);
+    const int w0 = Item(0)->TextWidth();
+    EXPECT_EQ(Item(0)->ItemRect().Left, 10);
+    EXPECT_EQ(Item(1)->ItemRect().Left, 10 + w0 + 8 + 30);
+    EXPECT_EQ(Item(1)->ItemRect().Top, Item(0)->ItemRect().Top + 3);
+    EXPECT_EQ(Item(2)->ItemRect().Left, Item(1)->ItemRect().Right + 8);
 }
 
 // A handler that pushes every item to the right must not make the pass loop:
@@ -330,19 +330,19 @@ TEST_F(LayoutTest, FramesInflateTheTextBox)
     AddItems({{"alpha", 0}, {"beta", 0}});
     TWordSwarmItem *a = Item(0);
     const TTextMetric m8 = M(8);
-    EXPECT_EQ(a->FrameRect.Left, 0); // moved right onto the pen
-    EXPECT_EQ(a->FrameRect.Width(), a->TextWidth + 2 * 5);
-    EXPECT_EQ(a->FrameRect.Top, a->TextRect.Top - 3);
-    EXPECT_EQ(a->FrameRect.Bottom, a->TextRect.Bottom + m8.tmDescent + 3);
-    EXPECT_EQ(a->TextRect.Left, 5);
-    EXPECT_EQ(Item(1)->FrameRect.Left, a->FrameRect.Right + 8);
+    EXPECT_EQ(a->FrameRect().Left, 0); // moved right onto the pen
+    EXPECT_EQ(a->FrameRect().Width(), a->TextWidth() + 2 * 5);
+    EXPECT_EQ(a->FrameRect().Top, a->TextRect().Top - 3);
+    EXPECT_EQ(a->FrameRect().Bottom, a->TextRect().Bottom + m8.tmDescent + 3);
+    EXPECT_EQ(a->TextRect().Left, 5);
+    EXPECT_EQ(Item(1)->FrameRect().Left, a->FrameRect().Right + 8);
 
     // Row height: cell + RowSpacing - leading + 2 x margin + 2.
     AddWords(40);
     const int rh = RowHeight() + 2 * 2 + 2;
     for (int i = 1; i < Count(); ++i)
-        if (Item(i)->Row != Item(i - 1)->Row) {
-            EXPECT_EQ(Item(i)->ItemRect.Top - Item(i - 1)->ItemRect.Top, rh);
+        if (Item(i)->Row() != Item(i - 1)->Row()) {
+            EXPECT_EQ(Item(i)->ItemRect().Top - Item(i - 1)->ItemRect().Top, rh);
             break;
         }
 }
@@ -357,14 +357,16 @@ TEST_F(LayoutTest, HoverEnlargeMeasuresTheHoverLook)
     for (int i = 0; i < 2; ++i) {
         TWordSwarmItem *it = Item(i);
         const int hfs = Enlarge(it->FontSize);
-        EXPECT_EQ(it->HoverTextWidth, TextW(it->Caption(), hfs, ws->HoverStyle())) << i;
-        EXPECT_EQ(it->HoverTextHeight, M(hfs, ws->HoverStyle()).tmHeight) << i;
-        EXPECT_EQ(it->HoverItemRect.Width(), it->HoverTextWidth) << i;
-        EXPECT_EQ(it->ItemRect.Left - it->HoverItemRect.Left, (it->HoverTextWidth - it->TextWidth) / 2) << i;
+        EXPECT_EQ(it->HoverTextWidth(), TextW(it->Caption(), hfs, ws->HoverStyle())) << i;
+        EXPECT_EQ(it->HoverTextHeight(), M(hfs, ws->HoverStyle()).tmHeight) << i;
+        EXPECT_EQ(it->HoverItemRect().Width(), it->HoverTextWidth()) << i;
+        EXPECT_EQ(it->ItemRect().Left - it->HoverItemRect().Left,
+                  (it->HoverTextWidth() - it->TextWidth()) / 2)
+            << i;
     }
     // Rows are as high as the enlarged largest size.
-    EXPECT_EQ(Item(1)->ItemRect.Bottom, RowHeight(Enlarge(17)));
-    EXPECT_EQ(Item(1)->HoverItemRect.Left, Item(0)->HoverTextRect.Right + 8);
+    EXPECT_EQ(Item(1)->ItemRect().Bottom, RowHeight(Enlarge(17)));
+    EXPECT_EQ(Item(1)->HoverItemRect().Left, Item(0)->HoverTextRect().Right + 8);
 }
 
 // Right-to-left reading in fixed columns puts text and frames at the right
@@ -377,16 +379,16 @@ TEST_F(LayoutTest, RightToLeftFixedColumnsAlignTextToTheCellsRightEdge)
     AddWords(4);
     const int fcw = ws->FixedColWidth();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Item(i)->FrameRect.Left, (i % 2) * (fcw + 8)) << i;
+        EXPECT_EQ(Item(i)->FrameRect().Left, (i % 2) * (fcw + 8)) << i;
 
     ws->SetBiDiMode(bdRightToLeft);
     for (int i = 0; i < 4; ++i) {
         TWordSwarmItem *it = Item(i);
         const int cellRight = (i % 2) * (fcw + 8) + fcw;
-        const int less = (it->TextHeight - it->FontSize) / 2 <= 1 ? 1 : 0;
-        EXPECT_EQ(it->FrameRect.Right, cellRight - less) << i;
-        EXPECT_EQ(it->TextRect.Right, cellRight - 1) << i;
-        EXPECT_EQ(it->TextRect.Width(), it->TextWidth) << i;
+        const int less = (it->TextHeight() - it->FontSize) / 2 <= 1 ? 1 : 0;
+        EXPECT_EQ(it->FrameRect().Right, cellRight - less) << i;
+        EXPECT_EQ(it->TextRect().Right, cellRight - 1) << i;
+        EXPECT_EQ(it->TextRect().Width(), it->TextWidth()) << i;
     }
 }
 
@@ -419,11 +421,11 @@ TEST_F(LayoutTest, RightToLeftLeavesAnItemTooTallForAColumnWhereItStays)
         TWordSwarmItem *b = ws->Items()->FindItem(QStringLiteral("b"));
         ASSERT_TRUE(big && b);
         SCOPED_TRACE(big->Index());
-        ASSERT_GE(big->HoverFrameRect.Bottom, ws->ClientHeight()) << "BIG must not fit a column";
+        ASSERT_GE(big->HoverFrameRect().Bottom, ws->ClientHeight()) << "BIG must not fit a column";
         TTagItemLayout ltr, ltrSmall;
         ws->GetItemLayout(big, ltr);
         ws->GetItemLayout(b, ltrSmall);
-        EXPECT_LT(big->ItemRect.Left, ws->FixedColWidth() / 2); // in the first column
+        EXPECT_LT(big->ItemRect().Left, ws->FixedColWidth() / 2); // in the first column
 
         ws->SetBiDiMode(bdRightToLeft);
         TTagItemLayout rtl, rtlSmall;

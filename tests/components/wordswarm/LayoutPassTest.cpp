@@ -27,7 +27,7 @@ TEST_F(LayoutTest, GateWithoutParentInsideAnUpdateBracketAndWhileLoading)
     loose->Items()->Add()->SetCaption(QStringLiteral("x"));
     EXPECT_EQ(loose->UpdateLayout(true), -1);
     EXPECT_EQ(looseShows, 0);
-    EXPECT_EQ(loose->Items()->Items(0)->Page, -1);
+    EXPECT_EQ(loose->Items()->Items(0)->Page(), -1);
 
     AddWords(3);
     shows = 0;
@@ -60,14 +60,14 @@ TEST_F(LayoutTest, CountersOfTheCurrentPage)
         int first = -1, last = -1, displayed = 0, rows = 0, row = -1;
         for (int i = 0; i < Count(); ++i) {
             TWordSwarmItem *it = Item(i);
-            if (!it->Visible() || it->Page != page)
+            if (!it->Visible() || it->Page() != page)
                 continue;
             if (first < 0)
                 first = i;
             last = i;
             ++displayed;
-            if (it->Row != row) {
-                row = it->Row;
+            if (it->Row() != row) {
+                row = it->Row();
                 ++rows;
             }
         }
@@ -79,7 +79,7 @@ TEST_F(LayoutTest, CountersOfTheCurrentPage)
     EXPECT_EQ(ws->VisibleCount(), 39);
     int maxRow = 0;
     for (int i = 0; i < Count(); ++i)
-        maxRow = std::max(maxRow, Item(i)->Row);
+        maxRow = std::max(maxRow, Item(i)->Row());
     EXPECT_EQ(ws->RowCount(), maxRow + 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(LayoutTest, PageTooLowForTheSmallestFont)
     ws->SetHeight(10); // 10 < 1.375 * 8
     EXPECT_EQ(ws->UpdateLayout(false), 1);
     for (int i = 0; i < Count(); ++i)
-        EXPECT_EQ(Item(i)->Page, -1) << i;
+        EXPECT_EQ(Item(i)->Page(), -1) << i;
     EXPECT_EQ(ws->PageCount(), 1);
     EXPECT_EQ(ws->FirstIndex(), 0);
     EXPECT_EQ(ws->LastIndex(), 0);
@@ -139,7 +139,7 @@ TEST_F(LayoutTest, PageTooLowForTheSmallestFont)
 
     ws->SetHeight(11); // exactly 1.375 * 8 passes the gate (though no row fits)
     EXPECT_EQ(ws->UpdateLayout(false), 0);
-    EXPECT_GE(Item(0)->Page, 0);
+    EXPECT_GE(Item(0)->Page(), 0);
 
     // A value change seen while the page was too low is not lost.
     ws->SetHeight(10);
@@ -164,15 +164,15 @@ TEST_F(LayoutTest, MeasuringOnlyWhatChanged)
 
     Item(3)->SetCaption(QStringLiteral("changed"));
     EXPECT_EQ(ws->FontMetrics.MeasureCount(), measured + 1);
-    EXPECT_EQ(Item(3)->TextWidth, TextW("changed", 8));
+    EXPECT_EQ(Item(3)->TextWidth(), TextW("changed", 8));
 
     Item(4)->SetVisible(false);
     ws->SetLogScale(true);
     EXPECT_EQ(ws->FontMetrics.MeasureCount(), measured + 1 + 29);
-    EXPECT_TRUE(Item(4)->NeedsMeasure);
+    EXPECT_TRUE(Item(4)->NeedsMeasure());
     Item(4)->SetVisible(true);
     EXPECT_EQ(ws->FontMetrics.MeasureCount(), measured + 1 + 29 + 1);
-    EXPECT_FALSE(Item(4)->NeedsMeasure);
+    EXPECT_FALSE(Item(4)->NeedsMeasure());
 
     // With hover measuring each item is measured in both looks.
     ws->SetHoverEnlarge(true);
@@ -185,7 +185,7 @@ TEST_F(LayoutTest, ValueRangeChangeRemeasuresEveryItem)
     EXPECT_EQ(Item(1)->FontSize, 12); // Round(12.5)
     Item(2)->SetValue(200);
     EXPECT_EQ(Item(1)->FontSize, 10); // Round(8 + 9 * 50 / 200)
-    EXPECT_EQ(Item(1)->TextWidth, TextW("b", 10));
+    EXPECT_EQ(Item(1)->TextWidth(), TextW("b", 10));
 }
 
 // RowSpacing that would make rows overlap completely is raised and kept.
@@ -216,7 +216,7 @@ TEST_F(LayoutTest, HandlerExceptionEndsThePassCleanly)
     EXPECT_EQ(ws->UpdateLayout(true), 0);
     EXPECT_EQ(shows, 1);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Item(i)->Page, 0) << i;
+        EXPECT_EQ(Item(i)->Page(), 0) << i;
 }
 
 // An item whose value changed while a handler raised is measured later.
@@ -230,7 +230,7 @@ TEST_F(LayoutTest, HandlerExceptionKeepsPendingMeasuring)
     ws->UpdateLayout(false);
     EXPECT_EQ(Item(0)->FontSize, 17);
     EXPECT_EQ(Item(1)->FontSize, 8);
-    EXPECT_EQ(Item(1)->TextWidth, TextW("w1", 8));
+    EXPECT_EQ(Item(1)->TextWidth(), TextW("w1", 8));
 }
 
 TEST_F(LayoutTest, HiddenHoverItemIsDropped)
@@ -250,12 +250,12 @@ TEST_F(LayoutTest, GetItemLayoutCopiesTheItemsLayout)
     AddItems({{"alpha", 3}, {"beta", 7}});
     TTagItemLayout l;
     ws->GetItemLayout(Item(1), l);
-    EXPECT_EQ(l.ItemRect, Item(1)->ItemRect);
-    EXPECT_EQ(l.HoverItemRect, Item(1)->HoverItemRect);
-    EXPECT_EQ(l.TextRect, Item(1)->TextRect);
-    EXPECT_EQ(l.HoverTextRect, Item(1)->HoverTextRect);
-    EXPECT_EQ(l.FrameRect, Item(1)->FrameRect);
-    EXPECT_EQ(l.HoverFrameRect, Item(1)->HoverFrameRect);
+    EXPECT_EQ(l.ItemRect, Item(1)->ItemRect());
+    EXPECT_EQ(l.HoverItemRect, Item(1)->HoverItemRect());
+    EXPECT_EQ(l.TextRect, Item(1)->TextRect());
+    EXPECT_EQ(l.HoverTextRect, Item(1)->HoverTextRect());
+    EXPECT_EQ(l.FrameRect, Item(1)->FrameRect());
+    EXPECT_EQ(l.HoverFrameRect, Item(1)->HoverFrameRect());
     EXPECT_EQ(l.FontSize, 17);
     EXPECT_EQ(l.Page, 0);
 
@@ -278,8 +278,8 @@ TEST_F(LayoutTest, FilterIsACaseInsensitiveSubstringAndClearingShowsAll)
     EXPECT_TRUE(Item(1)->Visible());
     EXPECT_TRUE(Item(3)->Visible());
     EXPECT_EQ(ws->VisibleCount(), 2);
-    EXPECT_EQ(Item(0)->Page, -1);
-    EXPECT_EQ(Item(1)->Page, 0);
+    EXPECT_EQ(Item(0)->Page(), -1);
+    EXPECT_EQ(Item(1)->Page(), 0);
 
     ws->SetFilter(QString());
     for (int i = 0; i < Count(); ++i)
@@ -317,7 +317,7 @@ TEST_F(LayoutTest, AllItemsFilteredOut)
     EXPECT_EQ(ws->PageCount(), 1);
     EXPECT_EQ(ws->FirstIndex(), 0);
     for (int i = 0; i < Count(); ++i)
-        EXPECT_EQ(Item(i)->Page, -1) << i;
+        EXPECT_EQ(Item(i)->Page(), -1) << i;
 }
 
 TEST_F(LayoutTest, FilterHandlerExceptionStillLaysOut)

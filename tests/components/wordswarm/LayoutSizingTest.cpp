@@ -15,10 +15,11 @@ std::map<int, std::pair<int, int>> PageExtents(TWordSwarm *ws)
         TWordSwarmItem *it = ws->Items()->Items(i);
         if (!it->Visible())
             continue;
-        auto [entry, added] = pages.try_emplace(it->Page, it->HoverFrameRect.Top, it->HoverFrameRect.Bottom);
+        auto [entry, added] =
+            pages.try_emplace(it->Page(), it->HoverFrameRect().Top, it->HoverFrameRect().Bottom);
         if (!added) {
-            entry->second.first = std::min(entry->second.first, it->HoverFrameRect.Top);
-            entry->second.second = std::max(entry->second.second, it->HoverFrameRect.Bottom);
+            entry->second.first = std::min(entry->second.first, it->HoverFrameRect().Top);
+            entry->second.second = std::max(entry->second.second, it->HoverFrameRect().Bottom);
         }
     }
     return pages;
@@ -35,22 +36,22 @@ TEST_F(LayoutTest, ItemTallerThanThePageGetsAPageOfItsOwn)
     // One pixel lower than a row of the largest size; smaller items fit.
     ws->SetBounds(0, 0, 300, RowHeight(40) - 1);
     AddItems({{"small", 0}, {"BIG", 100}, {"after", 0}, {"more", 0}});
-    EXPECT_EQ(Item(0)->Page, 0);
-    EXPECT_EQ(Item(1)->Page, 2);
-    EXPECT_EQ(Item(2)->Page, 3);
-    EXPECT_EQ(Item(3)->Page, 3);
+    EXPECT_EQ(Item(0)->Page(), 0);
+    EXPECT_EQ(Item(1)->Page(), 2);
+    EXPECT_EQ(Item(2)->Page(), 3);
+    EXPECT_EQ(Item(3)->Page(), 3);
     EXPECT_EQ(ws->PageCount(), 4);
     const TRect r = Bounds(0, 0, TextW("BIG", 40), RowHeight(40));
     TWordSwarmItem *big = Item(1);
-    for (const TRect &rect : {big->ItemRect, big->HoverItemRect, big->TextRect, big->HoverTextRect,
-                              big->FrameRect, big->HoverFrameRect})
+    for (const TRect &rect : {big->ItemRect(), big->HoverItemRect(), big->TextRect(), big->HoverTextRect(),
+                              big->FrameRect(), big->HoverFrameRect()})
         EXPECT_EQ(rect, r);
-    EXPECT_EQ(Item(2)->ItemRect.Left, 0);
-    EXPECT_EQ(Item(3)->ItemRect.Left, Item(2)->ItemRect.Right + 8);
+    EXPECT_EQ(Item(2)->ItemRect().Left, 0);
+    EXPECT_EQ(Item(3)->ItemRect().Left, Item(2)->ItemRect().Right + 8);
     // Rows: small | BIG | after more.
-    EXPECT_EQ(Item(0)->Row, 0);
-    EXPECT_EQ(Item(1)->Row, 1);
-    EXPECT_EQ(Item(2)->Row, 2);
+    EXPECT_EQ(Item(0)->Row(), 0);
+    EXPECT_EQ(Item(1)->Row(), 1);
+    EXPECT_EQ(Item(2)->Row(), 2);
     EXPECT_EQ(ws->RowCount(), 3);
 
     ws->SetPageIndex(1); // the empty page
@@ -69,9 +70,9 @@ TEST_F(LayoutTest, ConsecutiveTallItemsTakeOnePageEach)
     ws->SetBounds(0, 0, 300, RowHeight(40) - 1);
     AddItems({{"TALL", 100}, {"HIGH", 100}, {"x", 0}});
     // All three share the largest size, so none fits a row.
-    EXPECT_EQ(Item(0)->Page, 1);
-    EXPECT_EQ(Item(1)->Page, 2);
-    EXPECT_EQ(Item(2)->Page, 3);
+    EXPECT_EQ(Item(0)->Page(), 1);
+    EXPECT_EQ(Item(1)->Page(), 2);
+    EXPECT_EQ(Item(2)->Page(), 3);
     EXPECT_EQ(ws->PageCount(), 4);
 }
 
@@ -89,18 +90,18 @@ TEST_F(LayoutTest, AutoShrinkRowsMakesRowsOfSmallItemsLower)
     AddItems({{"Big", 100}, {"s1", 0}, {"s2", 0}, {"s3", 0}});
     TWordSwarmItem *big = Item(0), *s1 = Item(1), *s3 = Item(3);
     const int rh = RowHeight();
-    EXPECT_EQ(s1->ItemRect.Top - big->ItemRect.Top, rh);
-    EXPECT_EQ(s3->ItemRect.Top - s1->ItemRect.Top, rh);
+    EXPECT_EQ(s1->ItemRect().Top - big->ItemRect().Top, rh);
+    EXPECT_EQ(s3->ItemRect().Top - s1->ItemRect().Top, rh);
 
     ws->SetAutoShrinkRows(true);
     const int rs = ws->RowSpacing();
-    EXPECT_EQ(big->FrameRect.Top, 0);
-    EXPECT_EQ(s1->FrameRect.Top, big->FrameRect.Bottom + rs);
-    EXPECT_EQ(s3->FrameRect.Top, s1->FrameRect.Bottom + rs);
-    EXPECT_LT(s3->FrameRect.Top - s1->FrameRect.Top, s1->FrameRect.Top - big->FrameRect.Top);
+    EXPECT_EQ(big->FrameRect().Top, 0);
+    EXPECT_EQ(s1->FrameRect().Top, big->FrameRect().Bottom + rs);
+    EXPECT_EQ(s3->FrameRect().Top, s1->FrameRect().Bottom + rs);
+    EXPECT_LT(s3->FrameRect().Top - s1->FrameRect().Top, s1->FrameRect().Top - big->FrameRect().Top);
     // Items of one row share the baseline.
-    EXPECT_EQ(Item(2)->TextRect.Bottom, s1->TextRect.Bottom);
-    EXPECT_EQ(s1->FrameRect.Height(), M(8).tmHeight - M(8).tmInternalLeading);
+    EXPECT_EQ(Item(2)->TextRect().Bottom, s1->TextRect().Bottom);
+    EXPECT_EQ(s1->FrameRect().Height(), M(8).tmHeight - M(8).tmInternalLeading);
 }
 
 TEST_F(LayoutTest, AutoShrinkRowsBaselineOfMixedSizes)
@@ -108,9 +109,9 @@ TEST_F(LayoutTest, AutoShrinkRowsBaselineOfMixedSizes)
     ws->SetAlignment(taLeftJustify);
     ws->SetAutoShrinkRows(true);
     AddItems({{"low", 0}, {"High", 100}, {"mid", 50}});
-    const int baseline = Item(1)->TextRect.Bottom;
-    EXPECT_EQ(Item(0)->TextRect.Bottom, baseline);
-    EXPECT_EQ(Item(2)->TextRect.Bottom, baseline);
+    const int baseline = Item(1)->TextRect().Bottom;
+    EXPECT_EQ(Item(0)->TextRect().Bottom, baseline);
+    EXPECT_EQ(Item(2)->TextRect().Bottom, baseline);
     // The largest ascent, less the largest leading, below the row's top.
     const int lead = std::max({M(8).tmInternalLeading, M(12).tmInternalLeading, M(17).tmInternalLeading});
     EXPECT_EQ(Item(2)->FontSize, 12);
@@ -126,25 +127,25 @@ TEST_F(LayoutTest, VerticalAlignmentShiftsEachPage)
     const auto top = PageExtents(ws);
     std::vector<TRect> before;
     for (int i = 0; i < Count(); ++i)
-        before.push_back(Item(i)->ItemRect);
+        before.push_back(Item(i)->ItemRect());
 
     ws->SetVerticalAlignment(taAlignBottom);
     for (const auto &[page, extent] : PageExtents(ws))
         EXPECT_EQ(extent.second, 100) << page;
     for (int i = 0; i < Count(); ++i) {
-        const auto &[t, b] = top.at(Item(i)->Page);
-        EXPECT_EQ(Item(i)->ItemRect.Top - before[i].Top, 100 - b) << i;
+        const auto &[t, b] = top.at(Item(i)->Page());
+        EXPECT_EQ(Item(i)->ItemRect().Top - before[i].Top, 100 - b) << i;
     }
 
     ws->SetVerticalAlignment(taVerticalCenter);
     for (int i = 0; i < Count(); ++i) {
-        const auto &[t, b] = top.at(Item(i)->Page);
-        EXPECT_EQ(Item(i)->ItemRect.Top - before[i].Top, (100 - (b - t)) / 2) << i;
+        const auto &[t, b] = top.at(Item(i)->Page());
+        EXPECT_EQ(Item(i)->ItemRect().Top - before[i].Top, (100 - (b - t)) / 2) << i;
     }
 
     ws->SetVerticalAlignment(taAlignTop);
     for (int i = 0; i < Count(); ++i)
-        EXPECT_EQ(Item(i)->ItemRect, before[i]) << i;
+        EXPECT_EQ(Item(i)->ItemRect(), before[i]) << i;
 }
 
 TEST_F(LayoutTest, AutoSizeTakesTheHeightOfTheContent)
@@ -157,8 +158,8 @@ TEST_F(LayoutTest, AutoSizeTakesTheHeightOfTheContent)
     AddWords(30);
     int bottom = 0;
     for (int i = 0; i < Count(); ++i) {
-        EXPECT_EQ(Item(i)->Page, 0) << i;
-        bottom = std::max(bottom, Item(i)->HoverFrameRect.Bottom);
+        EXPECT_EQ(Item(i)->Page(), 0) << i;
+        bottom = std::max(bottom, Item(i)->HoverFrameRect().Bottom);
     }
     EXPECT_EQ(ws->PageCount(), 1);
     EXPECT_EQ(ws->Height(), bottom + 8);
@@ -170,7 +171,7 @@ TEST_F(LayoutTest, AutoSizeTakesTheHeightOfTheContent)
 
     ws->SetFilter(QStringLiteral("none"));
     EXPECT_EQ(ws->Height(), 6 + 8 + 64);
-    EXPECT_EQ(Item(0)->Page, 0); // AutoSize starts every item on page 0
+    EXPECT_EQ(Item(0)->Page(), 0); // AutoSize starts every item on page 0
 }
 
 TEST_F(LayoutTest, AutoSizeTakesTheWidthOfVerticalColumns)
@@ -186,8 +187,8 @@ TEST_F(LayoutTest, AutoSizeTakesTheWidthOfVerticalColumns)
     AddWords(25);
     int right = 0;
     for (int i = 0; i < Count(); ++i) {
-        EXPECT_EQ(Item(i)->Page, 0) << i;
-        right = std::max(right, Item(i)->HoverFrameRect.Right);
+        EXPECT_EQ(Item(i)->Page(), 0) << i;
+        right = std::max(right, Item(i)->HoverFrameRect().Right);
     }
     EXPECT_GT(right, 100);
     EXPECT_EQ(ws->Width(), right + 7);
@@ -204,7 +205,7 @@ TEST_F(LayoutTest, AutoScaleFontStepsByHalvesThenBackByQuarters)
     std::vector<long double> factors;
     ws->SetOnTagPositioning([&](TObject *, TWordSwarmItem *Item, Integer, Integer, const TRect &, Integer &,
                                 Integer &, TTagItemBreakKind &) {
-        if (Item->Caption() == QStringLiteral("alpha") && Item->Page == -1)
+        if (Item->Caption() == QStringLiteral("alpha") && Item->Page() == -1)
             factors.push_back(ws->AutoScaleFactor);
     });
     int filled = 0, spilled = 0;
@@ -227,7 +228,7 @@ TEST_F(LayoutTest, AutoScaleFontStepsByHalvesThenBackByQuarters)
             // Grown until the content reached three quarters of the page.
             ++filled;
             EXPECT_EQ(ws->PageCount(), 1);
-            EXPECT_GE(Item(3)->HoverFrameRect.Bottom, 0.75L * height);
+            EXPECT_GE(Item(3)->HoverFrameRect().Bottom, 0.75L * height);
             EXPECT_EQ(ws->AutoScaleFactor, factors.back());
         } else {
             ++spilled;

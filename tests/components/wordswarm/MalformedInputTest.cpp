@@ -110,8 +110,8 @@ const LoaderCase Cases[] = {
          ASSERT_EQ(ws.Items()->Count(), 2);
          TWordSwarmItem *big = ws.Items()->Items(0);
          EXPECT_EQ(big->Caption().size(), 10 * 1024 * 1024);
-         EXPECT_EQ(big->Page, 0);
-         EXPECT_NE(big->Row, ws.Items()->Items(1)->Row);
+         EXPECT_EQ(big->Page(), 0);
+         EXPECT_NE(big->Row(), ws.Items()->Items(1)->Row());
      }},
     {"MillionRows", [](const QString &d) { return WriteFile(d, MillionRows()); },
      [](TWordSwarm &ws) {

@@ -81,7 +81,7 @@ TEST_F(MonkeyRegressionTest, AutoSizeWithAColumnCountInColumnsSizesOnce)
     EXPECT_LT(ws->Width(), 100000);
     EXPECT_LE(shows, 4);
     for (Integer i = 0; i < ws->Items()->Count(); ++i)
-        EXPECT_EQ(ws->Items()->Items(i)->Page, 0) << i;
+        EXPECT_EQ(ws->Items()->Items(i)->Page(), 0) << i;
 }
 
 // An item that overflowed its row noted itself as the start of the current
@@ -106,7 +106,7 @@ TEST_F(MonkeyRegressionTest, FirstIndexForgetsAnItemRetriedOntoTheNextPage)
     ws->Items()->EndUpdate();
 
     ASSERT_EQ(ws->PageCount(), 2);
-    ASSERT_EQ(big->Page, 1);
+    ASSERT_EQ(big->Page(), 1);
     ASSERT_EQ(ws->PageIndex(), 0);
     EXPECT_EQ(ws->FirstIndex(), 0);
     EXPECT_EQ(ws->DisplayedCount(), 0);
@@ -216,7 +216,7 @@ TEST_F(MonkeyRegressionTest, AbsurdLengthsDoNotWrapCoordinates)
             for (int pass = 0; pass < 40; ++pass)
                 ws->UpdateLayout(true);
             for (Integer i = 0; i < ws->Items()->Count(); ++i) {
-                const TRect &r = ws->Items()->Items(i)->HoverFrameRect;
+                const TRect r = ws->Items()->Items(i)->HoverFrameRect();
                 const Integer far = 1 << 28;
                 ASSERT_TRUE(r.Left > -far && r.Right < far && r.Top > -far && r.Bottom < far)
                     << k.name << (autoSize ? " with AutoSize" : "") << ": item " << i << " at " << r.Left

@@ -456,7 +456,7 @@ public:
             << (ws_->AutoScaleFont() ? " autoscale" : "") << ", count " << Count() << ", items:";
         for (Integer i = 0; i < Count() && i < 12; ++i) {
             const TWordSwarmItem *it = Items()->Items(i);
-            out << " [" << (it->Visible() ? "" : "hidden ") << "p" << it->Page << " r" << it->Row << "]";
+            out << " [" << (it->Visible() ? "" : "hidden ") << "p" << it->Page() << " r" << it->Row() << "]";
         }
         return out.str();
     }
@@ -1007,14 +1007,14 @@ private:
         TWordSwarmItem *under = ws_->ItemAtPos(p.x(), p.y());
         if (hover == under)
             return;
-        if (hover && hover == before && PtInRect(hover->HoverFrameRect, Point(p.x(), p.y())))
+        if (hover && hover == before && PtInRect(hover->HoverFrameRect(), Point(p.x(), p.y())))
             return;
         auto describe = [this](const TWordSwarmItem *it) {
             std::ostringstream out;
             if (!it)
                 return std::string("none");
-            const TRect &r = it->HoverFrameRect;
-            out << "#" << it->Index() << " page " << it->Page << " frame " << r.Left << "," << r.Top << ","
+            const TRect r = it->HoverFrameRect();
+            out << "#" << it->Index() << " page " << it->Page() << " frame " << r.Left << "," << r.Top << ","
                 << r.Right << "," << r.Bottom;
             return out.str();
         };
@@ -1052,11 +1052,11 @@ private:
             if (!it->Visible())
                 continue;
             ++visible;
-            if (it->Page >= 0) {
+            if (it->Page() >= 0) {
                 ++placed;
-                maxPage = std::max(maxPage, it->Page);
-                ordered = ordered && it->Page >= lastPage;
-                lastPage = it->Page;
+                maxPage = std::max(maxPage, it->Page());
+                ordered = ordered && it->Page() >= lastPage;
+                lastPage = it->Page();
             }
         }
         if (w.HoverItem() && !w.HoverItem()->Visible())
@@ -1082,7 +1082,7 @@ private:
         Integer first = -1, last = -1;
         for (Integer i = 0; i < n; ++i) {
             const TWordSwarmItem *it = Items()->Items(i);
-            if (it->Visible() && it->Page == w.PageIndex()) {
+            if (it->Visible() && it->Page() == w.PageIndex()) {
                 if (first < 0)
                     first = i;
                 last = i;
@@ -1105,9 +1105,9 @@ private:
             if (!it->Visible())
                 continue;
             ++displayed;
-            if (it->Row != row) {
+            if (it->Row() != row) {
                 ++rows;
-                row = it->Row;
+                row = it->Row();
             }
         }
         if (w.AutoSize()) {
@@ -1134,9 +1134,9 @@ private:
             return;
         for (Integer i = 0; i < Count(); ++i) {
             const TWordSwarmItem *it = Items()->Items(i);
-            if (it->Visible() && it->Page >= 0 && (it->Row < 0 || it->Row >= w.RowCount())) {
+            if (it->Visible() && it->Page() >= 0 && (it->Row() < 0 || it->Row() >= w.RowCount())) {
                 std::ostringstream why;
-                why << "item " << i << " has Row " << it->Row << " of RowCount " << w.RowCount();
+                why << "item " << i << " has Row " << it->Row() << " of RowCount " << w.RowCount();
                 return Fail("rows", why.str());
             }
         }
@@ -1170,27 +1170,28 @@ private:
         std::map<Integer, Integer> above;
         for (Integer i = 0; i < Count(); ++i) {
             const TWordSwarmItem *it = Items()->Items(i);
-            if (it->Visible() && it->Page >= 0) {
-                ++perRow[it->Row];
-                ++perPage[it->Page];
+            if (it->Visible() && it->Page() >= 0) {
+                ++perRow[it->Row()];
+                ++perPage[it->Page()];
                 if (w.AutoShrinkRows())
-                    above[it->Row] = std::max(above[it->Row], it->TextRect.Top - it->HoverFrameRect.Top);
+                    above[it->Row()] =
+                        std::max(above[it->Row()], it->TextRect().Top - it->HoverFrameRect().Top);
             }
         }
         for (Integer i = 0; i < Count(); ++i) {
             const TWordSwarmItem *it = Items()->Items(i);
-            if (!it->Visible() || it->Page < 0)
+            if (!it->Visible() || it->Page() < 0)
                 continue;
-            const TRect &r = frames ? it->HoverFrameRect : it->HoverItemRect;
-            const TRect &f = it->HoverFrameRect;
+            const TRect &r = frames ? it->HoverFrameRect() : it->HoverItemRect();
+            const TRect f = it->HoverFrameRect();
             std::ostringstream why;
             why << "item " << i << " (" << it->Caption().left(12).toStdString() << ") "
                 << (frames ? "frame " : "slot ") << r.Left << "," << r.Top << "," << r.Right << ","
-                << r.Bottom << " (frame bottom " << f.Bottom << ", room above " << above[it->Row]
+                << r.Bottom << " (frame bottom " << f.Bottom << ", room above " << above[it->Row()]
                 << ") outside page " << P.Left << "," << P.Top << "," << P.Right << "," << P.Bottom;
-            if (perRow[it->Row] > 1 && (r.Left < P.Left || r.Right > P.Right))
+            if (perRow[it->Row()] > 1 && (r.Left < P.Left || r.Right > P.Right))
                 return Fail("inside", why.str());
-            if (bottomKept && perPage[it->Page] > 1 && f.Bottom - above[it->Row] > P.Bottom)
+            if (bottomKept && perPage[it->Page()] > 1 && f.Bottom - above[it->Row()] > P.Bottom)
                 return Fail("inside", why.str());
         }
     }

@@ -56,7 +56,7 @@ protected:
         order.clear();
         Render();
     }
-    void Hover(TWordSwarmItem *item) { MoveTo(Centre(item->TextRect)); }
+    void Hover(TWordSwarmItem *item) { MoveTo(Centre(item->TextRect())); }
 
     std::map<TWordSwarmItem *, SeenLook> seen;
     std::vector<TWordSwarmItem *> order;
@@ -100,7 +100,7 @@ TEST_F(PaintLookTest, EachItemIsDrawnInItsLookWithHoverOverSelected)
         EXPECT_EQ(s.PenStyle, psDash);
         EXPECT_EQ(s.PenWidth, 2);
         EXPECT_EQ(s.PenColor, clRed);
-        EXPECT_EQ(s.ItemRect, item->ItemRect);
+        EXPECT_EQ(s.ItemRect, item->ItemRect());
     }
     // Hover wins over selected.
     const SeenLook &h = seen[gamma];
@@ -151,8 +151,8 @@ TEST_F(PaintLookTest, DisabledLookReplacesHoverAndSelected)
         EXPECT_EQ(s.FontStyle, TFontStyles{});
         EXPECT_EQ(s.BrushStyle, bsClear);
         EXPECT_EQ(s.PenStyle, psClear);
-        EXPECT_EQ(s.ItemRect, item->ItemRect);
-        EXPECT_EQ(s.FrameRect, item->FrameRect);
+        EXPECT_EQ(s.ItemRect, item->ItemRect());
+        EXPECT_EQ(s.FrameRect, item->FrameRect());
     }
 }
 
@@ -224,11 +224,11 @@ TEST_F(PaintLookTest, HoverRectanglesOnlyWhenTheHoverLookIsLarger)
         PaintAll();
         const SeenLook &s = seen[item];
         EXPECT_EQ(s.FontSize, c.fontSize);
-        EXPECT_EQ(s.ItemRect, c.hoverRects ? item->HoverItemRect : item->ItemRect);
-        EXPECT_EQ(s.TextRect, c.hoverRects ? item->HoverTextRect : item->TextRect);
-        EXPECT_EQ(s.FrameRect, c.hoverRects ? item->HoverFrameRect : item->FrameRect);
+        EXPECT_EQ(s.ItemRect, c.hoverRects ? item->HoverItemRect() : item->ItemRect());
+        EXPECT_EQ(s.TextRect, c.hoverRects ? item->HoverTextRect() : item->TextRect());
+        EXPECT_EQ(s.FrameRect, c.hoverRects ? item->HoverFrameRect() : item->FrameRect());
         // Items that are not hovered always use their normal rectangles.
-        EXPECT_EQ(seen[Item(0)].ItemRect, Item(0)->ItemRect);
+        EXPECT_EQ(seen[Item(0)].ItemRect, Item(0)->ItemRect());
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(PaintLookTest, OnlyItemsMeetingTheRepaintAreaAreDrawn)
     seen.clear();
     order.clear();
     // A synchronous paint of the last item's area only.
-    const TRect r = last->HoverFrameRect;
+    const TRect r = last->HoverFrameRect();
     FlushRepaints();
     seen.clear();
     order.clear();
@@ -278,7 +278,7 @@ TEST_F(PaintLookTest, OnlyItemsMeetingTheRepaintAreaAreDrawn)
     EXPECT_TRUE(seen.count(last));
     TRect common;
     for (TWordSwarmItem *item : order)
-        EXPECT_TRUE(IntersectRect(common, item->HoverFrameRect, r)) << item->Caption().toStdString();
+        EXPECT_TRUE(IntersectRect(common, item->HoverFrameRect(), r)) << item->Caption().toStdString();
     EXPECT_LT(order.size(), 4u);
 }
 

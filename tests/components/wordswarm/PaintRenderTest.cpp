@@ -22,24 +22,25 @@ TEST_F(PaintRenderTest, HoverItemIsDrawnLastInHoverFrameColoursOverItsNeighbours
     ws->SetHoverColor(clLime);
     AddItems({"ocean", "ocean", "ocean"});
     TWordSwarmItem *middle = Item(1), *below = Item(2);
-    ASSERT_LT(middle->Row, below->Row);
+    ASSERT_LT(middle->Row(), below->Row());
 
     // A point in the box of the item below, above its lower-case letters,
     // and inside the middle item's hover box.
     TRect overlap;
-    ASSERT_TRUE(IntersectRect(overlap, middle->HoverFrameRect, below->FrameRect));
-    const TPoint probe = Point((below->TextRect.Left + below->TextRect.Right) / 2, below->TextRect.Top + 1);
+    ASSERT_TRUE(IntersectRect(overlap, middle->HoverFrameRect(), below->FrameRect()));
+    const TPoint probe =
+        Point((below->TextRect().Left + below->TextRect().Right) / 2, below->TextRect().Top + 1);
     ASSERT_TRUE(PtInRect(overlap, probe));
 
     QImage image = Render();
     EXPECT_TRUE(NearColor(At(image, probe.X, probe.Y), clBlue, 10));
 
-    MoveTo(Centre(middle->TextRect).X, middle->TextRect.Bottom - 2);
+    MoveTo(Centre(middle->TextRect()).X, middle->TextRect().Bottom - 2);
     ASSERT_EQ(ws->HoverItem(), middle);
     image = Render();
     EXPECT_TRUE(NearColor(At(image, probe.X, probe.Y), clRed, 10));
-    EXPECT_GT(CountNear(image, middle->HoverTextRect, clLime), 0);
-    EXPECT_EQ(CountNear(image, middle->HoverTextRect, clBlack, 60), 0);
+    EXPECT_GT(CountNear(image, middle->HoverTextRect(), clLime), 0);
+    EXPECT_EQ(CountNear(image, middle->HoverTextRect(), clBlack, 60), 0);
 }
 
 TEST_F(PaintRenderTest, DisabledControlDrawsGrayCaptionsWithoutBoxes)
@@ -55,7 +56,7 @@ TEST_F(PaintRenderTest, DisabledControlDrawsGrayCaptionsWithoutBoxes)
     AddItems({"alpha", "beta", "gamma", "delta"});
     ws->SetSelectedItem(Item(1));
     Item(2)->SetSelected(true);
-    MoveTo(Centre(Item(3)->TextRect));
+    MoveTo(Centre(Item(3)->TextRect()));
     ASSERT_EQ(ws->HoverItem(), Item(3));
 
     ws->SetEnabled(false);
@@ -64,8 +65,8 @@ TEST_F(PaintRenderTest, DisabledControlDrawsGrayCaptionsWithoutBoxes)
     for (TColor c : {clBlue, clRed, clYellow, clLime, clFuchsia})
         EXPECT_EQ(CountNear(image, all, c, 30), 0) << std::hex << c;
     for (int i = 0; i < 4; ++i) {
-        EXPECT_GT(CountNear(image, Item(i)->TextRect, clGrayText, 12), 0) << i;
-        EXPECT_EQ(CountNear(image, Item(i)->TextRect, clBlack, 60), 0) << i;
+        EXPECT_GT(CountNear(image, Item(i)->TextRect(), clGrayText, 12), 0) << i;
+        EXPECT_EQ(CountNear(image, Item(i)->TextRect(), clBlack, 60), 0) << i;
     }
 }
 
@@ -158,8 +159,8 @@ TEST_F(PaintRenderTest, HandlerChangesOfItemAndFrameRectAffectThatDrawingOnly)
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0], stored.ItemRect);
     EXPECT_EQ(received[1], stored.ItemRect);
-    EXPECT_EQ(first->ItemRect, stored.ItemRect);
-    EXPECT_EQ(first->FrameRect, stored.FrameRect);
+    EXPECT_EQ(first->ItemRect(), stored.ItemRect);
+    EXPECT_EQ(first->FrameRect(), stored.FrameRect);
 
     ws->SetOnAdvancedCustomDrawItem(nullptr);
     const QImage image = Render();
@@ -207,7 +208,7 @@ TEST_F(PaintRenderTest, BackgroundFollowsTransparentAndOnBeforePaint)
         const QImage image = Render();
         EXPECT_EQ(At(image, empty.X, empty.Y), c.expected);
         // The caption is drawn in every case.
-        EXPECT_GT(CountNear(image, Item(0)->TextRect, clBlack, 60), 0);
+        EXPECT_GT(CountNear(image, Item(0)->TextRect(), clBlack, 60), 0);
     }
 }
 
@@ -376,7 +377,7 @@ TEST_F(PaintRenderTest, GlowingCaptionsKeepTheirColourWithAHaloAroundThem)
     AddItems({"ocean"});
     TWordSwarmItem *item = Item(0);
     ASSERT_EQ(item->Color, clRed);
-    TRect around = item->ItemRect;
+    TRect around = item->ItemRect();
     InflateRect(around, 12, 12);
     IntersectRect(around, around, ws->ClientRect());
     auto lit = [](TColor c) { return !NearColor(c, clBlack, 24) && !NearColor(c, clRed, 60); };
@@ -385,7 +386,7 @@ TEST_F(PaintRenderTest, GlowingCaptionsKeepTheirColourWithAHaloAroundThem)
     ws->SetGlowSize(8);
     const QImage glowing = Render();
     for (const QImage *image : {&plain, &glowing})
-        EXPECT_GT(CountNear(*image, item->TextRect, clRed, 30), 0);
+        EXPECT_GT(CountNear(*image, item->TextRect(), clRed, 30), 0);
     const int plainLit = Count(plain, around, lit);
     const int glowLit = Count(glowing, around, lit);
     EXPECT_GT(glowLit, plainLit + 100);
@@ -421,7 +422,7 @@ TEST_F(PaintRenderTest, DesignTimeTextOnlyInDesignModeWithoutItems)
     ws->SetDesigning(false);
     AddItems({"alpha"});
     ws->SetDesigning(true);
-    EXPECT_EQ(Ink(Render(), Rect(0, Item(0)->FrameRect.Bottom + 2, ws->ClientWidth(), ws->ClientHeight())),
+    EXPECT_EQ(Ink(Render(), Rect(0, Item(0)->FrameRect().Bottom + 2, ws->ClientWidth(), ws->ClientHeight())),
               0);
 }
 

@@ -154,9 +154,9 @@ TEST_P(TallyDifferential, EndsLikeOneAddOrIncrementAWord)
         EXPECT_EQ(b->Caption(), a->Caption());
         EXPECT_EQ(b->Value(), a->Value());
         EXPECT_EQ(b->ID(), a->ID());
-        EXPECT_EQ(b->NeedsMeasure, a->NeedsMeasure);
-        EXPECT_EQ(b->Page, a->Page);
-        EXPECT_EQ(b->ItemRect, a->ItemRect);
+        EXPECT_EQ(b->NeedsMeasure(), a->NeedsMeasure());
+        EXPECT_EQ(b->Page(), a->Page());
+        EXPECT_EQ(b->ItemRect(), a->ItemRect());
     }
     EXPECT_EQ(tallied.Swarm->SwarmState().Contains(wssOrderDirty),
               plain.Swarm->SwarmState().Contains(wssOrderDirty));

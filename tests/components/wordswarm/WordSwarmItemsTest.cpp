@@ -22,9 +22,9 @@ TEST_F(ItemsTest, NewItemTakesTheControlsLookAndEmptyCaptionAtRunTime)
     EXPECT_EQ(item->Data, 0);
     EXPECT_TRUE(item->Visible());
     EXPECT_FALSE(item->Selected());
-    EXPECT_TRUE(item->NeedsMeasure);
-    EXPECT_EQ(item->Page, -1);
-    EXPECT_EQ(item->Row, -1);
+    EXPECT_TRUE(item->NeedsMeasure());
+    EXPECT_EQ(item->Page(), -1);
+    EXPECT_EQ(item->Row(), -1);
     EXPECT_EQ(item->FontSize, ws->Font()->Size());
     EXPECT_EQ(item->Color, clNavy);
     EXPECT_EQ(item->BackColor, clYellow);
@@ -79,18 +79,18 @@ TEST_F(ItemsTest, EachPictureChangeIsOneLayoutPass)
 {
     AddItems({"a"});
     TWordSwarmItem *a = ws->Items()->GetItem(0);
-    a->NeedsMeasure = false;
+    a->SetNeedsMeasure(false);
     ResetCounters();
     a->SetVisible(false);
     EXPECT_EQ(shows, 1);
-    EXPECT_FALSE(a->NeedsMeasure) << "Visible does not ask for measuring";
+    EXPECT_FALSE(a->NeedsMeasure()) << "Visible does not ask for measuring";
     a->SetCaption(QStringLiteral("A")); // a change of case is a change
     EXPECT_EQ(shows, 2);
-    EXPECT_TRUE(a->NeedsMeasure);
-    a->NeedsMeasure = false;
+    EXPECT_TRUE(a->NeedsMeasure());
+    a->SetNeedsMeasure(false);
     a->SetValue(5);
     EXPECT_EQ(shows, 3);
-    EXPECT_TRUE(a->NeedsMeasure);
+    EXPECT_TRUE(a->NeedsMeasure());
     a->SetTag(9);
     a->Data = 4;
     EXPECT_EQ(shows, 3) << "Tag and Data are plain stores";
@@ -199,14 +199,14 @@ TEST_F(ItemsTest, AddOrUpdateReusesByCaptionAndFollowsTheLastCase)
     ws->SetSorted(true);
     TWordSwarmItem *a = ws->Items()->AddOrUpdate(QStringLiteral("beta"), QStringLiteral("h1"), 5, 1, 2);
     ws->Items()->AddOrUpdate(QStringLiteral("alpha"), QString(), 1, 0, 0);
-    a->NeedsMeasure = false;
+    a->SetNeedsMeasure(false);
     TWordSwarmItem *b = ws->Items()->AddOrUpdate(QStringLiteral("BETA"), QStringLiteral("h2"), 5, 3, 4);
     EXPECT_EQ(a, b);
     EXPECT_EQ(Captions(), QStringList({"alpha", "BETA"}));
     EXPECT_EQ(b->Hint(), QStringLiteral("h2"));
     EXPECT_EQ(b->Tag(), 3);
     EXPECT_EQ(b->Data, 4);
-    EXPECT_TRUE(b->NeedsMeasure);
+    EXPECT_TRUE(b->NeedsMeasure());
 }
 
 TEST_F(ItemsTest, BothExchangePathsGiveTheSameUnstableOrder)
@@ -295,7 +295,7 @@ TEST_F(ItemsTest, AssignCopiesAllButSelectedAndRejectsForeignSources)
     b->Data = 4;
     b->SetVisible(false);
     b->SetSelected(true);
-    a->NeedsMeasure = false;
+    a->SetNeedsMeasure(false);
     ResetCounters();
     a->Assign(b);
     EXPECT_EQ(a->Caption(), QStringLiteral("b"));
@@ -305,7 +305,7 @@ TEST_F(ItemsTest, AssignCopiesAllButSelectedAndRejectsForeignSources)
     EXPECT_EQ(a->Data, 4);
     EXPECT_FALSE(a->Visible());
     EXPECT_FALSE(a->Selected());
-    EXPECT_TRUE(a->NeedsMeasure);
+    EXPECT_TRUE(a->NeedsMeasure());
     EXPECT_EQ(shows, 1);
 
     TTagItemFrame frame;

@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         FitsizeWindow::SetUp();
-        at = centre(items().front()->TextRect);
+        at = centre(items().front()->TextRect());
         QTest::mouseMove(cloud(), at);
         ASSERT_EQ(tags()->HoverItem(), items().front());
     }

@@ -24,17 +24,17 @@ protected:
         const TRect page = pageRect();
         const auto list = items();
         for (size_t i = 0; i < list.size(); ++i) {
-            if (list[i]->Page != tags()->PageIndex())
+            if (list[i]->Page() != tags()->PageIndex())
                 continue;
-            const TRect r = list[i]->FrameRect;
+            const TRect r = list[i]->FrameRect();
             EXPECT_GE(r.Left, page.Left) << i;
             EXPECT_LE(r.Right, page.Right) << i;
             EXPECT_GE(r.Top, page.Top) << i;
             EXPECT_LE(r.Bottom, page.Bottom) << i;
             for (size_t j = i + 1; j < list.size(); ++j) {
                 TRect common;
-                if (list[j]->Page == list[i]->Page) {
-                    EXPECT_FALSE(IntersectRect(common, r, list[j]->FrameRect)) << i << " and " << j;
+                if (list[j]->Page() == list[i]->Page()) {
+                    EXPECT_FALSE(IntersectRect(common, r, list[j]->FrameRect())) << i << " and " << j;
                 }
             }
         }
@@ -50,15 +50,15 @@ protected:
     {
         RowsExtent e;
         for (TWordSwarmItem *it : items()) {
-            if (!it->Visible() || it->Page != tags()->PageIndex())
+            if (!it->Visible() || it->Page() != tags()->PageIndex())
                 continue;
-            auto [pos, fresh] = e.rows.try_emplace(it->Row, it->FrameRect.Left, it->FrameRect.Right);
+            auto [pos, fresh] = e.rows.try_emplace(it->Row(), it->FrameRect().Left, it->FrameRect().Right);
             if (!fresh) {
-                pos->second.first = std::min(pos->second.first, it->FrameRect.Left);
-                pos->second.second = std::max(pos->second.second, it->FrameRect.Right);
+                pos->second.first = std::min(pos->second.first, it->FrameRect().Left);
+                pos->second.second = std::max(pos->second.second, it->FrameRect().Right);
             }
-            e.top = std::min(e.top, it->HoverFrameRect.Top);
-            e.bottom = std::max(e.bottom, it->HoverFrameRect.Bottom);
+            e.top = std::min(e.top, it->HoverFrameRect().Top);
+            e.bottom = std::max(e.bottom, it->HoverFrameRect().Bottom);
         }
         return e;
     }

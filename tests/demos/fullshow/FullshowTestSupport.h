@@ -56,7 +56,7 @@ protected:
         TWordSwarm *w = form->WordSwarm;
         for (Integer i = 0; i < w->Items()->Count(); ++i) {
             TWordSwarmItem *it = w->Items()->Items(i);
-            if (it->Visible() && it->Page == w->PageIndex())
+            if (it->Visible() && it->Page() == w->PageIndex())
                 return it;
         }
         return nullptr;

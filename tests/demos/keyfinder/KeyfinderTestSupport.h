@@ -100,8 +100,8 @@ protected:
     void clickItem(TCustomWordSwarm *control, TWordSwarmItem *it)
     {
         ASSERT_TRUE(it->Visible());
-        if (it->Page != control->PageIndex())
-            control->SetPageIndex(it->Page);
+        if (it->Page() != control->PageIndex())
+            control->SetPageIndex(it->Page());
         TTagItemLayout l;
         control->GetItemLayout(it, l);
         if (control == form->wordSwarm) {

@@ -58,7 +58,7 @@ TEST_F(PillboxWindow, OpensAsDesigned)
     // hovered tag and the one clicks are measured against agree.
     for (Integer i = 0; i < cloud()->Items()->Count(); ++i) {
         const TWordSwarmItem *it = cloud()->Items()->Items(i);
-        EXPECT_EQ(it->FrameRect, it->HoverFrameRect) << i;
+        EXPECT_EQ(it->FrameRect(), it->HoverFrameRect()) << i;
     }
 
     // The panel and the tags grow with the window.
@@ -117,7 +117,7 @@ TEST_F(PillboxWindow, OnlyTheHoveredTagShowsTheWidenedBoxSeparatorAndCross)
     TWordSwarmItem *leopard = item("leopard");
     hover(leopard);
     img = shoot("pillbox-hover");
-    const TRect f = leopard->FrameRect, area = deleteArea(leopard);
+    const TRect f = leopard->FrameRect(), area = deleteArea(leopard);
     const int mid = (f.Top + f.Bottom) / 2;
     TRect box = f;
     box.Right = area.Right;
@@ -127,7 +127,7 @@ TEST_F(PillboxWindow, OnlyTheHoveredTagShowsTheWidenedBoxSeparatorAndCross)
     EXPECT_EQ(pixel(img, area.Left, mid), clSilver) << "the separator";
     EXPECT_EQ(pixel(img, area.Left, f.Top + 2), clSilver);
     EXPECT_EQ(count(img, YellowBox, box), 0) << "only the hovered tag is yellow";
-    EXPECT_EQ(pixel(img, centre(item("cat")->FrameRect).x(), item("cat")->FrameRect.Top + 2), PaleBox);
+    EXPECT_EQ(pixel(img, centre(item("cat")->FrameRect()).x(), item("cat")->FrameRect().Top + 2), PaleBox);
 
     // The cross, centred in the delete area.
     const int mx = area.Left + (area.Width() - 10) / 2, my = area.Top + (area.Height() - 10) / 2;
@@ -164,10 +164,10 @@ TEST_F(PillboxWindow, ClicksDeleteOnlyInTheDrawnDeleteAreaAndShowTheMessageOnThe
     for (const Case &c : cases) {
         reopen();
         TWordSwarmItem *leopard = item("leopard");
-        const TRect f = leopard->FrameRect, before = item("penguin")->FrameRect;
+        const TRect f = leopard->FrameRect(), before = item("penguin")->FrameRect();
         int x = c.fromLeft ? f.Left + c.dx : f.Right + c.dx;
         if (c.dx == -1000)
-            x = centre(leopard->TextRect).x();
+            x = centre(leopard->TextRect()).x();
         const QPoint p(x, centre(f).y());
         hover(leopard);
         clickAt(p);
@@ -181,13 +181,13 @@ TEST_F(PillboxWindow, ClicksDeleteOnlyInTheDrawnDeleteAreaAndShowTheMessageOnThe
             EXPECT_TRUE(messages.isEmpty()) << c.where;
             EXPECT_EQ(captions(), withoutLeopard) << c.where;
             // The following tags move up into its place.
-            EXPECT_EQ(item("penguin")->FrameRect.Left, f.Left) << c.where;
-            EXPECT_EQ(item("penguin")->FrameRect.Top, f.Top) << c.where;
+            EXPECT_EQ(item("penguin")->FrameRect().Left, f.Left) << c.where;
+            EXPECT_EQ(item("penguin")->FrameRect().Top, f.Top) << c.where;
             break;
         case Nothing:
             EXPECT_TRUE(messages.isEmpty()) << c.where;
             EXPECT_EQ(captions(), NineAnimals) << c.where;
-            EXPECT_EQ(item("penguin")->FrameRect, before) << c.where;
+            EXPECT_EQ(item("penguin")->FrameRect(), before) << c.where;
             break;
         }
     }
@@ -196,7 +196,7 @@ TEST_F(PillboxWindow, ClicksDeleteOnlyInTheDrawnDeleteAreaAndShowTheMessageOnThe
 TEST_F(PillboxWindow, TheClicksOwnPositionCountsNotWhereThePointerIsLater)
 {
     TWordSwarmItem *leopard = item("leopard");
-    const QPoint onCross = centre(deleteArea(leopard)), onCaption = centre(leopard->TextRect);
+    const QPoint onCross = centre(deleteArea(leopard)), onCaption = centre(leopard->TextRect());
 
     // The pointer rests on the cross while the click on the caption is handled.
     hover(leopard);
@@ -229,7 +229,7 @@ TEST_F(PillboxWindow, DeletingEveryTagLeavesAnEmptyControlThatIgnoresClicks)
         if (!left.isEmpty()) {
             // The next move makes the tag under the pointer the hover item.
             TWordSwarmItem *now = cloud()->Items()->Items(cloud()->Items()->Count() - 1);
-            QTest::mouseMove(cloud()->Widget(), centre(now->TextRect));
+            QTest::mouseMove(cloud()->Widget(), centre(now->TextRect()));
             EXPECT_EQ(cloud()->HoverItem(), now);
         }
     }

@@ -62,12 +62,12 @@ protected:
     // hover column space.
     static TRect deleteArea(const TWordSwarmItem *it)
     {
-        const TRect f = it->FrameRect;
+        const TRect f = it->FrameRect();
         return Rect(f.Right - 5, f.Top, f.Right + 11, f.Bottom);
     }
     void hover(const TWordSwarmItem *it)
     {
-        QTest::mouseMove(cloud()->Widget(), centre(it->TextRect));
+        QTest::mouseMove(cloud()->Widget(), centre(it->TextRect()));
         ASSERT_EQ(cloud()->HoverItem(), it);
     }
     // A click as a user makes it: the pointer goes there, then presses.

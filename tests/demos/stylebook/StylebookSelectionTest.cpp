@@ -96,14 +96,14 @@ TEST_F(StylebookSelection, SelectedTagsShowInTheStylesSelectedLook)
     const QImage img = cloud->Widget()->grab().toImage();
     auto fillPixels = [&](const TWordSwarmItem *it) {
         int n = 0;
-        const TRect f = it->FrameRect;
+        const TRect f = it->FrameRect();
         for (int y = f.Top; y < f.Bottom; ++y)
             for (int x = f.Left; x < f.Right; ++x)
                 n += NearColor(PixelColor(img, x, y), fill, 6);
         return n;
     };
-    EXPECT_GT(fillPixels(a), a->FrameRect.Width() * a->FrameRect.Height() / 3);
-    EXPECT_GT(fillPixels(b), b->FrameRect.Width() * b->FrameRect.Height() / 3);
+    EXPECT_GT(fillPixels(a), a->FrameRect().Width() * a->FrameRect().Height() / 3);
+    EXPECT_GT(fillPixels(b), b->FrameRect().Width() * b->FrameRect().Height() / 3);
     TWordSwarmItem *other = shownItem(cloud, a->Index() + 1);
     EXPECT_EQ(fillPixels(other), 0);
 }

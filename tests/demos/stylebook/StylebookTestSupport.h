@@ -205,7 +205,7 @@ protected:
     {
         for (; i < cloud->Items()->Count(); ++i) {
             TWordSwarmItem *it = cloud->Items()->Items(i);
-            if (it->Visible() && it->Page == cloud->PageIndex())
+            if (it->Visible() && it->Page() == cloud->PageIndex())
                 return it;
         }
         return nullptr;
