@@ -333,7 +333,7 @@ TEST_F(ExportTest, PngPaintedInBandsEqualsThePicturePaintedWhole)
     ws->SetAutoSize(true);
     ws->SetWidth(180);
     ASSERT_EQ(ws->PageCount(), 1);
-    ASSERT_GT(Item(ws->Items()->Count() - 1)->ItemRect.Bottom, 600) << "tags far down the page";
+    ASSERT_GT(Item(ws->Items()->Count() - 1)->ItemRect().Bottom, 600) << "tags far down the page";
 
     struct Case
     {
