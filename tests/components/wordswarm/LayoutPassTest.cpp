@@ -267,6 +267,49 @@ TEST_F(LayoutTest, GetItemLayoutCopiesTheItemsLayout)
     EXPECT_EQ(untouched.ItemRect, Rect(1, 2, 3, 4));
 }
 
+// Inside an update bracket no pass runs: items moved, added or deleted
+// there keep what the last pass gave them (a new item has no results yet,
+// and no item reads another's), and the pass at the end of the bracket
+// gives every item its own new place.
+TEST_F(LayoutTest, ResultsHoldUntilThePassAfterTheBracket)
+{
+    AddItems({{"alpha", 3}, {"beta", 7}, {"gamma", 5}, {"delta", 2}});
+    TWordSwarmItem *alpha = Item(0), *beta = Item(1), *gamma = Item(2), *delta = Item(3);
+    const TRect alphaRect = alpha->ItemRect(), gammaRect = gamma->ItemRect(), deltaRect = delta->ItemRect();
+    const TRect gammaFrame = gamma->HoverFrameRect();
+    const Integer gammaRow = gamma->Row();
+    ASSERT_FALSE(IsRectEmpty(gammaRect));
+
+    ws->Items()->BeginUpdate();
+    gamma->SetIndex(0);
+    delete beta;
+    TWordSwarmItem *added = ws->Items()->Add();
+    added->SetCaption(QStringLiteral("epsilon"));
+    added->SetValue(4);
+    delta->SetIndex(1);
+    EXPECT_EQ(gamma->ItemRect(), gammaRect);
+    EXPECT_EQ(gamma->HoverFrameRect(), gammaFrame);
+    EXPECT_EQ(gamma->Row(), gammaRow);
+    EXPECT_EQ(alpha->ItemRect(), alphaRect);
+    EXPECT_EQ(delta->ItemRect(), deltaRect);
+    EXPECT_TRUE(IsRectEmpty(added->ItemRect()));
+    EXPECT_EQ(added->Page(), -1);
+    EXPECT_EQ(added->Row(), -1);
+    ws->Items()->EndUpdate();
+
+    // After the pass: a place of its own for each, the new item laid out
+    // like the others.
+    ASSERT_EQ(ws->Items()->Count(), 4);
+    EXPECT_FALSE(IsRectEmpty(added->ItemRect()));
+    EXPECT_EQ(added->Page(), 0);
+    for (Integer i = 0; i < 4; ++i)
+        for (Integer j = i + 1; j < 4; ++j) {
+            TRect common;
+            EXPECT_FALSE(IntersectRect(common, Item(i)->ItemRect(), Item(j)->ItemRect()))
+                << i << " and " << j;
+        }
+}
+
 // ---------------------------------------------------------------- filter
 
 TEST_F(LayoutTest, FilterIsACaseInsensitiveSubstringAndClearingShowsAll)
