@@ -11,13 +11,6 @@ namespace {
 class ShelfAccessTest : public ShelfTest
 {
 protected:
-    void ManyItems(int n)
-    {
-        std::vector<QString> captions;
-        for (int i = 0; i < n; ++i)
-            captions.push_back(QStringLiteral("w%1").arg(i, 5, 10, QChar(u'0')));
-        AddItems(captions);
-    }
     int Tags() const { return static_cast<int>(ks->PageItems().size()); }
     QAccessibleInterface *Part(int i) { return AccessibleOf(ks)->child(i); }
     void TakeFocus()

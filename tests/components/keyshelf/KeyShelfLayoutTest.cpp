@@ -9,14 +9,6 @@ namespace {
 class LayoutTest : public ShelfTest
 {
 protected:
-    // Enough items for several pages.
-    void ManyItems(int n)
-    {
-        std::vector<QString> captions;
-        for (int i = 0; i < n; ++i)
-            captions.push_back(QStringLiteral("w%1").arg(i, 5, 10, QChar(u'0')));
-        AddItems(captions);
-    }
     static QStringList KeywordDemoLabels()
     {
         QStringList lines{"All words|", "  ||"};

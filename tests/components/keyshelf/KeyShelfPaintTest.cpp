@@ -9,13 +9,6 @@ namespace {
 class PaintTest : public ShelfTest
 {
 protected:
-    void ManyItems(int n)
-    {
-        std::vector<QString> captions;
-        for (int i = 0; i < n; ++i)
-            captions.push_back(QStringLiteral("w%1").arg(i, 5, 10, QChar(u'0')));
-        AddItems(captions);
-    }
     static TColor HalfTone(TColor line, TColor background)
     {
         const uint32_t a = uint32_t(ColorToRGB(line)), b = uint32_t(ColorToRGB(background));

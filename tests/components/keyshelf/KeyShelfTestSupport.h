@@ -90,6 +90,14 @@ protected:
             v.push_back(QString::fromUtf8(c));
         AddItems(v);
     }
+    // n items w00000, w00001, ...: enough for several pages.
+    void ManyItems(int n)
+    {
+        std::vector<QString> captions;
+        for (int i = 0; i < n; ++i)
+            captions.push_back(QStringLiteral("w%1").arg(i, 5, 10, QChar(u'0')));
+        AddItems(captions);
+    }
     void SetLabels(std::initializer_list<const char *> lines)
     {
         QStringList l;

@@ -2,6 +2,7 @@
 // Helpers of the control tests: a shown form with a known font, widget
 // grabbing and event-loop waiting.
 #include "framework/controls/Controls.h"
+#include "framework/controls/StdControls.h"
 #include "support/TestSupport.h"
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,15 @@ protected:
         form->Font()->SetName(QStringLiteral("DejaVu Sans"));
         form->Font()->SetSize(10);
         form->SetBounds(0, 0, 300, 200);
+    }
+    // An edit named name on parent, below the controls already there.
+    TEdit *Edit(TWinControl *parent, const char *name)
+    {
+        auto *e = new TEdit(form);
+        e->SetName(QString::fromLatin1(name));
+        e->SetParent(parent);
+        e->SetBounds(10, 10 + 25 * parent->ControlCount(), 60, 21);
+        return e;
     }
     void TearDown() override
     {

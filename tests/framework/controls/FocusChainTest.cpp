@@ -40,14 +40,6 @@ protected:
 class FocusChainTest : public FormFixture
 {
 protected:
-    TEdit *Edit(TWinControl *parent, const char *name)
-    {
-        auto *e = new TEdit(form);
-        e->SetName(QString::fromLatin1(name));
-        e->SetParent(parent);
-        e->SetBounds(10, 10 + 25 * parent->ControlCount(), 60, 21);
-        return e;
-    }
     KeyProbe *Probe(TWinControl *parent, const char *name, bool tabStop = true)
     {
         auto *g = new KeyProbe(form);

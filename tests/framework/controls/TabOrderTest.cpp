@@ -12,14 +12,6 @@ namespace {
 class TabOrder : public FormFixture
 {
 protected:
-    TEdit *Edit(TWinControl *parent, const char *name)
-    {
-        auto *e = new TEdit(form);
-        e->SetName(QString::fromLatin1(name));
-        e->SetParent(parent);
-        e->SetBounds(10, 10 + 25 * parent->ControlCount(), 60, 21);
-        return e;
-    }
     static QStringList Names(const std::vector<TWinControl *> &list)
     {
         QStringList out;
