@@ -19,6 +19,7 @@ void TWordSwarmFontMetrics::Rebuild(const TFont &font, Integer lo, Integer hi)
     sparse_.clear();
     reads_ = 0;
     built_ = true;
+    ++generation_;
 }
 
 void TWordSwarmFontMetrics::Clear()
@@ -26,6 +27,7 @@ void TWordSwarmFontMetrics::Clear()
     dense_.clear();
     sparse_.clear();
     built_ = false;
+    ++generation_;
     lo_ = 0;
     hi_ = -1;
 }

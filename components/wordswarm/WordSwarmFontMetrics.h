@@ -10,6 +10,7 @@
 // MaxFontSize) costs nothing for the sizes no item uses.
 #include "framework/graphics/Font.h"
 #include "framework/graphics/TextMetrics.h"
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     bool Built() const { return built_; }
     // Number of sizes read from the text engine since the last rebuild.
     Integer ReadCount() const { return reads_; }
+    // Counts rebuilds and clears: metrics read under another count may
+    // differ.
+    uint64_t Generation() const { return generation_; }
     // Number of captions measured (both looks) since construction.
     Integer MeasureCount() const { return measures_; }
 
@@ -66,6 +70,7 @@ private:
     Integer hi_ = -1;
     bool built_ = false;
     Integer reads_ = 0;
+    uint64_t generation_ = 0;
     Integer measures_ = 0;
     std::vector<TSlot> dense_;
     std::map<Integer, TTextMetric> sparse_;

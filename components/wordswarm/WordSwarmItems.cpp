@@ -198,18 +198,29 @@ TWordSwarmItemLayout *TWordSwarmItem::layoutForWrite()
     return &table[size_t(slot_)];
 }
 
+#define WS_LAYOUT_RECT_SETTER(Name)                                                                          \
+    void TWordSwarmItem::Set##Name(const TRect &Value)                                                       \
+    {                                                                                                        \
+        if (TWordSwarmItemLayout *l = layoutForWrite())                                                      \
+            l->Put(l->Boxes.Name, Value);                                                                    \
+    }
+WS_LAYOUT_RECT_SETTER(ItemRect)
+WS_LAYOUT_RECT_SETTER(HoverItemRect)
+WS_LAYOUT_RECT_SETTER(TextRect)
+WS_LAYOUT_RECT_SETTER(HoverTextRect)
+WS_LAYOUT_RECT_SETTER(FrameRect)
+WS_LAYOUT_RECT_SETTER(HoverFrameRect)
+#undef WS_LAYOUT_RECT_SETTER
+
+// A result or an extent set by hand: the next pass makes the boxes anew.
 #define WS_LAYOUT_SETTER(Name, Type)                                                                         \
     void TWordSwarmItem::Set##Name(Type Value)                                                               \
     {                                                                                                        \
-        if (TWordSwarmItemLayout *l = layoutForWrite())                                                      \
+        if (TWordSwarmItemLayout *l = layoutForWrite()) {                                                    \
             l->Name = Value;                                                                                 \
+            l->Shape = 0;                                                                                    \
+        }                                                                                                    \
     }
-WS_LAYOUT_SETTER(ItemRect, const TRect &)
-WS_LAYOUT_SETTER(HoverItemRect, const TRect &)
-WS_LAYOUT_SETTER(TextRect, const TRect &)
-WS_LAYOUT_SETTER(HoverTextRect, const TRect &)
-WS_LAYOUT_SETTER(FrameRect, const TRect &)
-WS_LAYOUT_SETTER(HoverFrameRect, const TRect &)
 WS_LAYOUT_SETTER(TextWidth, Integer)
 WS_LAYOUT_SETTER(TextHeight, Integer)
 WS_LAYOUT_SETTER(HoverTextWidth, Integer)

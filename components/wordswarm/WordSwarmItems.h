@@ -16,21 +16,40 @@
 class TCustomWordSwarm;
 class TWordSwarmItems;
 
-// One item's layout results, and the copies of its inputs the layout pass
-// works from. The collection keeps one record per item in a table that a
-// pass writes in list order (TWordSwarmItems::layout_), so that the pass
-// streams through memory instead of visiting each item's own heap block.
-struct TWordSwarmItemLayout
+// The six rectangles of an item.
+struct TWordSwarmItemBoxes
 {
-    // The item the record was written for (the pass compares it with the
-    // list to see whether the items moved).
-    const void *Item = nullptr;
     TRect ItemRect;
     TRect HoverItemRect;
     TRect TextRect;
     TRect HoverTextRect;
     TRect FrameRect;
     TRect HoverFrameRect;
+};
+
+// One item's layout results, and the copies of its inputs the layout pass
+// works from. The collection keeps one record per item in a table that a
+// pass writes in list order (TWordSwarmItems::layout_), so that the pass
+// streams through memory instead of visiting each item's own heap block.
+//
+// The rectangles are kept relative to the item's place (X, Y), which is
+// where the flow's pen stood when it placed the item, moved by whatever
+// moved the item as a whole afterwards (row alignment, common baselines,
+// vertical alignment). Their shape relative to the pen depends only on the
+// item's extents, its font sizes and the control's settings, so a pass in
+// which none of these changed (a resize) reuses the shape and writes only
+// the place. Shape names the pass settings the boxes were made under (see
+// the layout pass; 0: not to be reused). Sums wrap like the unsigned
+// numbers of the same width, so any rectangle read back is exactly the one
+// written.
+struct TWordSwarmItemLayout
+{
+    // The item the record was written for (the pass compares it with the
+    // list to see whether the items moved).
+    const void *Item = nullptr;
+    Integer X = 0;
+    Integer Y = 0;
+    TWordSwarmItemBoxes Boxes;
     Integer TextWidth = 0;
     Integer TextHeight = 0;
     Integer HoverTextWidth = 0;
@@ -40,8 +59,30 @@ struct TWordSwarmItemLayout
     // The item's FontSize, Visible and NeedsMeasure as the pass's first walk
     // found them.
     Integer FontSize = 0;
+    uint32_t Shape = 0;
     bool Visible = true;
     bool NeedsMeasure = true;
+
+    static constexpr Integer Add(Integer a, Integer b) { return Integer(uint32_t(a) + uint32_t(b)); }
+    static constexpr Integer Sub(Integer a, Integer b) { return Integer(uint32_t(a) - uint32_t(b)); }
+    // One of the Boxes where it is on the control.
+    constexpr TRect At(const TRect &r) const
+    {
+        return {Add(r.Left, X), Add(r.Top, Y), Add(r.Right, X), Add(r.Bottom, Y)};
+    }
+    // Stores a rectangle given where it is on the control; the boxes are no
+    // longer a shape a pass may reuse.
+    void Put(TRect &box, const TRect &r)
+    {
+        box = {Sub(r.Left, X), Sub(r.Top, Y), Sub(r.Right, X), Sub(r.Bottom, Y)};
+        Shape = 0;
+    }
+    // Moves the item as a whole.
+    void Move(Integer dx, Integer dy)
+    {
+        X = Add(X, dx);
+        Y = Add(Y, dy);
+    }
 };
 
 class TWordSwarmItem : public TCollectionItem
@@ -96,12 +137,12 @@ public:
     // which a pass fills in list order, and are read through the item's slot
     // there. An item that no pass has placed yet reads the defaults: empty
     // rectangles, zero extents, Page and Row -1.
-    TRect ItemRect() const { return layout().ItemRect; }
-    TRect HoverItemRect() const { return layout().HoverItemRect; }
-    TRect TextRect() const { return layout().TextRect; }
-    TRect HoverTextRect() const { return layout().HoverTextRect; }
-    TRect FrameRect() const { return layout().FrameRect; }
-    TRect HoverFrameRect() const { return layout().HoverFrameRect; }
+    TRect ItemRect() const { return layout().At(layout().Boxes.ItemRect); }
+    TRect HoverItemRect() const { return layout().At(layout().Boxes.HoverItemRect); }
+    TRect TextRect() const { return layout().At(layout().Boxes.TextRect); }
+    TRect HoverTextRect() const { return layout().At(layout().Boxes.HoverTextRect); }
+    TRect FrameRect() const { return layout().At(layout().Boxes.FrameRect); }
+    TRect HoverFrameRect() const { return layout().At(layout().Boxes.HoverFrameRect); }
     Integer TextWidth() const { return layout().TextWidth; }
     Integer TextHeight() const { return layout().TextHeight; }
     Integer HoverTextWidth() const { return layout().HoverTextWidth; }
@@ -262,6 +303,10 @@ private:
     bool layoutStale_ = true;
     Int64 layoutLo_ = 0;
     Int64 layoutHi_ = 0;
+    // The settings that shape an item's boxes in the row flow as the last
+    // pass found them, and the stamp records made under them carry (Shape).
+    std::vector<Int64> layoutShapeKey_;
+    uint32_t layoutShape_ = 0;
 };
 
 inline void TWordSwarmItem::InputsChanged(Int64 OldValue)

@@ -53,15 +53,14 @@ void TCustomWordSwarm::GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layou
 {
     if (!Item)
         return;
-    const TWordSwarmItemLayout &l = Item->layout();
-    Layout.ItemRect = l.ItemRect;
-    Layout.HoverItemRect = l.HoverItemRect;
-    Layout.TextRect = l.TextRect;
-    Layout.HoverTextRect = l.HoverTextRect;
-    Layout.FrameRect = l.FrameRect;
-    Layout.HoverFrameRect = l.HoverFrameRect;
+    Layout.ItemRect = Item->ItemRect();
+    Layout.HoverItemRect = Item->HoverItemRect();
+    Layout.TextRect = Item->TextRect();
+    Layout.HoverTextRect = Item->HoverTextRect();
+    Layout.FrameRect = Item->FrameRect();
+    Layout.HoverFrameRect = Item->HoverFrameRect();
     Layout.FontSize = Item->FontSize;
-    Layout.Page = l.Page;
+    Layout.Page = Item->Page();
 }
 
 // ---------------------------------------------------------------- pass state
@@ -119,7 +118,24 @@ constexpr size_t PrefetchAhead = 16;
 
 using TRec = TWordSwarmItemLayout;
 
-void Shift(TRec &it, Integer dx, Integer dy)
+using TBoxes = TWordSwarmItemBoxes;
+
+// Stores boxes worked out where they are on the control, relative to (x, y),
+// as boxes no pass may reuse.
+inline void Place(TRec &r, const TBoxes &b, Integer x, Integer y)
+{
+    r.X = x;
+    r.Y = y;
+    r.Put(r.Boxes.ItemRect, b.ItemRect);
+    r.Put(r.Boxes.HoverItemRect, b.HoverItemRect);
+    r.Put(r.Boxes.TextRect, b.TextRect);
+    r.Put(r.Boxes.HoverTextRect, b.HoverTextRect);
+    r.Put(r.Boxes.FrameRect, b.FrameRect);
+    r.Put(r.Boxes.HoverFrameRect, b.HoverFrameRect);
+}
+
+// Boxes being worked out are moved as a whole; a record moves its place.
+inline void Shift(TBoxes &it, Integer dx, Integer dy)
 {
     OffsetBy(it.ItemRect, dx, dy);
     OffsetBy(it.HoverItemRect, dx, dy);
@@ -130,7 +146,7 @@ void Shift(TRec &it, Integer dx, Integer dy)
 }
 
 // Limits the item to a right edge; text boxes shrink with their frames.
-void Clip(TRec &it, Integer r)
+inline void Clip(TBoxes &it, Integer r)
 {
     if (it.HoverFrameRect.Right > r) {
         it.HoverTextRect.Right -= it.HoverFrameRect.Right - r;
@@ -147,7 +163,7 @@ void Clip(TRec &it, Integer r)
 // The box around both rectangles. Unlike UnionRect it keeps the position of
 // a box that has no width (an empty caption without frame margins), so that
 // such an item stays where the flow put it.
-TRect Bounding(const TRect &a, const TRect &b)
+inline TRect Bounding(const TRect &a, const TRect &b)
 {
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
             std::max(a.Bottom, b.Bottom)};
@@ -218,7 +234,13 @@ private:
         if (c.firstIndex_ == -1 && it.Page == c.pageIndex_)
             c.firstIndex_ = i;
     }
-    void frames(TRec &it, TRect fb, TRect hb, const TTextMetric &m, const TTextMetric &hm) const;
+    void frames(TBoxes &it, TRect fb, TRect hb, const TTextMetric &m, const TTextMetric &hm) const;
+    // The boxes of an item in the row flow relative to the pen, from its
+    // slot there and its extents.
+    void shape(TBoxes &bx, const TRect &slot, const TRec &it, const TTextMetric &m,
+               const TTextMetric &hm) const;
+    // The stamp of this pass's shaping settings (prepare).
+    uint32_t shapeStamp();
     void rightToLeft(TRec &it) const;
     bool columnFlow(Integer i);
     bool rowFlow(Integer i);
@@ -265,6 +287,7 @@ private:
     bool framesShown = false, fullFrame = false, measuredExtent = false;
     bool tooLow = false; // the height gate stopped the pass before the loop
     bool live = false;   // an event handler may have changed items: read their inputs from them
+    uint32_t stamp = 0;  // the shaping settings' stamp (TWordSwarmItemLayout::Shape)
 
     // Flow state.
     Integer x = 0, y = 0, pageCounter = 1;
@@ -380,9 +403,44 @@ void TWordSwarmLayoutPass::prepare()
     if (hoverMeasure)
         fm.SetHoverStyle(c.hoverStyle_);
     autoShrink = c.autoShrinkRows_;
+    stamp = shapeStamp();
     onPositioning = c.OnTagPositioning();
     if (columns)
         maxVisits = (P.Right - P.Left) / std::max(FCW + CS, 1) + 4;
+}
+
+// The settings an item's boxes in the row flow depend on, besides its own
+// extents and font size. While they stay the same, records keep the stamp
+// under which their boxes were made; when any of them changes, the stamp
+// does, and every item is shaped anew.
+uint32_t TWordSwarmLayoutPass::shapeStamp()
+{
+    TWordSwarmItems &items = *c.items_;
+    const std::vector<Int64> key{Int64(fm.Generation()),
+                                 maxDescent,
+                                 RH,
+                                 IFM,
+                                 HFM,
+                                 s,
+                                 FCW,
+                                 shrinkDiacritic,
+                                 autoShrink,
+                                 fixedMode,
+                                 framesShown,
+                                 fullFrame,
+                                 hoverEnlarge,
+                                 hoverMeasure};
+    if (items.layoutShape_ == 0 || key != items.layoutShapeKey_) {
+        items.layoutShapeKey_ = key;
+        // 0 is no stamp; a wrapped count starts at 1 again, which records
+        // of four billion passes ago may carry: those are shaped anew.
+        if (++items.layoutShape_ == 0) {
+            items.layoutShape_ = 1;
+            for (TRec &r : table)
+                r.Shape = 0;
+        }
+    }
+    return items.layoutShape_;
 }
 
 // The first walk. Items are visited only when the table may be out of date.
@@ -423,6 +481,8 @@ void TWordSwarmLayoutPass::walkItems(Integer startPage, Int64 &lo, Int64 &hi)
     const size_t n = list.size();
     auto take = [&](TWordSwarmItem *it, TRec &r) {
         r.Item = it;
+        if (r.FontSize != it->FontSize)
+            r.Shape = 0;
         r.Visible = it->visible_;
         r.NeedsMeasure = it->needsMeasure_;
         r.FontSize = it->FontSize;
@@ -501,6 +561,7 @@ void TWordSwarmLayoutPass::measure(Integer i)
     }
     item.needsMeasure_ = false;
     it.NeedsMeasure = false;
+    it.Shape = 0;
 }
 
 TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, Integer &dx, Integer &dy)
@@ -537,8 +598,8 @@ void TWordSwarmLayoutPass::newPage(Integer cause)
 
 // FrameRect and HoverFrameRect from the frame boxes fb and hb of the two
 // looks (m, hm: metrics of the item's and the hover font size).
-void TWordSwarmLayoutPass::frames(TRec &it, TRect fb, TRect hb, const TTextMetric &m,
-                                  const TTextMetric &hm) const
+inline void TWordSwarmLayoutPass::frames(TBoxes &it, TRect fb, TRect hb, const TTextMetric &m,
+                                         const TTextMetric &hm) const
 {
     if (shrinkDiacritic) {
         it.TextRect.Top += m.tmInternalLeading;
@@ -554,16 +615,64 @@ void TWordSwarmLayoutPass::frames(TRec &it, TRect fb, TRect hb, const TTextMetri
     it.HoverFrameRect = Bounding(fb, hb);
 }
 
+void TWordSwarmLayoutPass::shape(TBoxes &bx, const TRect &slot, const TRec &it, const TTextMetric &m,
+                                 const TTextMetric &hm) const
+{
+    const Integer tw = it.TextWidth, th = it.TextHeight;
+    const Integer htw = it.HoverTextWidth, hth = it.HoverTextHeight;
+    bx.ItemRect = slot;
+    bx.HoverItemRect = slot;
+    if (!fixedMode) {
+        // The wider look defines the slot; the narrower one is centred in it.
+        if (tw < htw) {
+            bx.HoverItemRect.Right += htw - tw;
+            OffsetBy(bx.ItemRect, (htw - tw) / 2, 0);
+        } else if (tw > htw)
+            OffsetBy(bx.HoverItemRect, (tw - htw) / 2, 0);
+    }
+    Integer tr = bx.ItemRect.Right;
+    Integer htr = bx.HoverItemRect.Right;
+    if (fixedMode && (framesShown || !fullFrame)) {
+        tr = bx.ItemRect.Left + tw;
+        htr = bx.HoverItemRect.Left + htw;
+    }
+    // The bottom of each text box is the baseline.
+    if (autoShrink) {
+        bx.TextRect = {bx.ItemRect.Left, bx.ItemRect.Top, tr, bx.ItemRect.Top + th - m.tmDescent};
+        bx.HoverTextRect = {bx.HoverItemRect.Left, bx.HoverItemRect.Top + th - hth, htr,
+                            bx.HoverItemRect.Top + th - hm.tmDescent};
+    } else {
+        bx.TextRect = {bx.ItemRect.Left, bx.ItemRect.Bottom - th, tr, bx.ItemRect.Bottom - m.tmDescent};
+        bx.HoverTextRect = {bx.HoverItemRect.Left, bx.HoverItemRect.Bottom - hth, htr,
+                            bx.HoverItemRect.Bottom - hm.tmDescent};
+    }
+    frames(bx,
+           {bx.TextRect.Left, bx.TextRect.Bottom - m.tmAscent, bx.TextRect.Right,
+            bx.TextRect.Bottom + m.tmDescent},
+           {bx.HoverTextRect.Left, bx.HoverTextRect.Bottom - hm.tmAscent, bx.HoverTextRect.Right,
+            bx.HoverTextRect.Bottom + hm.tmDescent},
+           m, hm);
+    // Frames start at the pen; fixed columns end at the cell's right edge.
+    if (framesShown && bx.HoverFrameRect.Left < 0)
+        Shift(bx, -bx.HoverFrameRect.Left, 0);
+    if (fixedMode)
+        Clip(bx, FCW);
+}
+
 // Text and frames to the right edge of the item's cell, for right-to-left
 // reading in fixed columns. Every difference is taken before anything moves.
-void TWordSwarmLayoutPass::rightToLeft(TRec &it) const
+void TWordSwarmLayoutPass::rightToLeft(TRec &rec) const
 {
+    // Only differences of the boxes count, so the boxes are moved where they
+    // are kept, relative to the item's place.
+    TBoxes &it = rec.Boxes;
+    rec.Shape = 0;
     const Integer r = it.HoverItemRect.Right;
     const Integer itemShift = it.FrameRect.Left - it.ItemRect.Left;
     const Integer hoverItemShift = it.HoverFrameRect.Left - it.ItemRect.Left;
     const Integer hoverShift = r - it.HoverFrameRect.Right;
     const Integer shift = r - it.FrameRect.Right;
-    const Integer less = (it.TextHeight - it.FontSize) / 2 <= 1 ? 1 : 0;
+    const Integer less = (rec.TextHeight - rec.FontSize) / 2 <= 1 ? 1 : 0;
     OffsetBy(it.ItemRect, itemShift, 0);
     OffsetBy(it.HoverItemRect, hoverItemShift, 0);
     if (hoverShift != 0) {
@@ -616,29 +725,32 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
     it.Page = pageCounter - 1;
     noteFirst(i, it);
     const Integer fs = fontSize(i);
-    const TTextMetric m = fm.Get(fs);
-    const TTextMetric hm = fm.Get(hoverSize(fs));
-    it.ItemRect = {x, y, x + FCW, y + it.TextHeight};
-    it.HoverItemRect = it.ItemRect;
-    Integer tr = it.ItemRect.Right;
-    Integer htr = it.HoverItemRect.Right;
+    const TTextMetric &m = fm.Get(fs);
+    const TTextMetric &hm = fm.Get(hoverSize(fs));
+    TBoxes bx;
+    bx.ItemRect = {x, y, x + FCW, y + it.TextHeight};
+    bx.HoverItemRect = bx.ItemRect;
+    Integer tr = bx.ItemRect.Right;
+    Integer htr = bx.HoverItemRect.Right;
     if (framesShown || !fullFrame) {
-        tr = it.ItemRect.Left + it.TextWidth;
-        htr = it.HoverItemRect.Left + it.HoverTextWidth;
+        tr = bx.ItemRect.Left + it.TextWidth;
+        htr = bx.HoverItemRect.Left + it.HoverTextWidth;
     }
-    it.TextRect = {it.ItemRect.Left, it.ItemRect.Top, tr, it.ItemRect.Top + it.TextHeight};
-    it.HoverTextRect = {it.HoverItemRect.Left, it.HoverItemRect.Top + it.TextHeight - it.HoverTextHeight, htr,
-                        it.HoverItemRect.Top + it.TextHeight};
-    frames(it, it.TextRect, it.HoverTextRect, m, hm);
-    if (framesShown && it.HoverFrameRect.Left < x)
-        Shift(it, x - it.HoverFrameRect.Left, 0);
-    Clip(it, x + FCW);
-    if (it.HoverFrameRect.Top < y)
-        Shift(it, 0, y - it.HoverFrameRect.Top);
-    else if (it.FrameRect.Top < y)
-        Shift(it, 0, y - it.FrameRect.Top);
+    bx.TextRect = {bx.ItemRect.Left, bx.ItemRect.Top, tr, bx.ItemRect.Top + it.TextHeight};
+    bx.HoverTextRect = {bx.HoverItemRect.Left, bx.HoverItemRect.Top + it.TextHeight - it.HoverTextHeight, htr,
+                        bx.HoverItemRect.Top + it.TextHeight};
+    frames(bx, bx.TextRect, bx.HoverTextRect, m, hm);
+    if (framesShown && bx.HoverFrameRect.Left < x)
+        Shift(bx, x - bx.HoverFrameRect.Left, 0);
+    Clip(bx, x + FCW);
+    if (bx.HoverFrameRect.Top < y)
+        Shift(bx, 0, y - bx.HoverFrameRect.Top);
+    else if (bx.FrameRect.Top < y)
+        Shift(bx, 0, y - bx.FrameRect.Top);
 
-    if (it.HoverFrameRect.Bottom >= P.Bottom) {
+    Place(it, bx, x, y);
+
+    if (bx.HoverFrameRect.Bottom >= P.Bottom) {
         // Too low for the rest of this column: the next column, or the next
         // page, takes it. An item that does not fit even at the top of a
         // column stays there when it already was moved onto a page of its
@@ -654,7 +766,7 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
     }
     if (rtl)
         rightToLeft(it);
-    y = it.HoverFrameRect.Bottom + RS;
+    y = it.At(it.Boxes.HoverFrameRect).Bottom + RS;
     if (y >= P.Bottom) {
         y = P.Top;
         x += FCW + CS;
@@ -708,18 +820,15 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
     }
 
     const Integer fs = fontSize(i);
-    const Integer hfs = hoverSize(fs);
-    const TTextMetric m = fm.Get(fs);
-    const TTextMetric hm = fm.Get(hfs);
+    const TTextMetric &m = fm.Get(fs);
+    const TTextMetric &hm = fm.Get(hoverSize(fs));
     const Integer rowStart = x;
-    const Integer w = fixedMode ? FCW : it.TextWidth;
     const Integer d = maxDescent - m.tmDescent;
-    if (autoShrink)
-        it.ItemRect = {x, y + d, x + w, y + d + it.TextHeight};
-    else
-        it.ItemRect = {x, y, x + w, y + RH - d};
+    // The item's slot, relative to the pen.
+    const Integer w = fixedMode ? FCW : it.TextWidth;
+    const TRect slot = autoShrink ? TRect{0, d, w, d + it.TextHeight} : TRect{0, 0, w, RH - d};
 
-    const Integer need = it.ItemRect.Bottom + (autoShrink ? hm.tmDescent : 0) + fitExtra;
+    const Integer need = y + slot.Bottom + (autoShrink ? hm.tmDescent : 0) + fitExtra;
     const bool fits = autoSize || need <= P.Bottom;
     if (pageAfterForced) {
         // The item before stands alone on the page at the pen: its row ends,
@@ -736,6 +845,7 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
     }
     if (!fits) {
         // Does not fit the rest of the page.
+        it.Put(it.Boxes.ItemRect, {x + slot.Left, y + slot.Top, x + slot.Right, y + slot.Bottom});
         const bool opensRow = lastInRow < 0;
         if (!opensRow)
             finishRow(b, i - 1, P.Right - x + CS);
@@ -745,9 +855,8 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
             // and whatever follows starts on the page after it.
             it.Page = pageCounter - 1;
             noteFirst(i, it);
-            const TRect r = Bounds(P.Left, P.Top, it.ItemRect.Width(), it.ItemRect.Height());
-            it.ItemRect = it.HoverItemRect = it.TextRect = it.HoverTextRect = it.FrameRect =
-                it.HoverFrameRect = r;
+            const TRect r = Bounds(P.Left, P.Top, slot.Width(), slot.Height());
+            Place(it, {r, r, r, r, r, r}, P.Left, P.Top);
             it.Row = c.rowCount_;
             for (Integer k = b; k < i; ++k)
                 rec(k).Row = -1;
@@ -765,64 +874,33 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
 
     it.Page = pageCounter - 1;
     noteFirst(i, it);
-    it.HoverItemRect = it.ItemRect;
-    if (!fixedMode) {
-        // The wider look defines the slot; the narrower one is centred in it.
-        if (it.TextWidth < it.HoverTextWidth) {
-            it.HoverItemRect.Right += it.HoverTextWidth - it.TextWidth;
-            OffsetBy(it.ItemRect, (it.HoverTextWidth - it.TextWidth) / 2, 0);
-        } else if (it.TextWidth > it.HoverTextWidth)
-            OffsetBy(it.HoverItemRect, (it.TextWidth - it.HoverTextWidth) / 2, 0);
+    // The boxes relative to the pen; boxes of the same shape are kept from
+    // the last pass. Once a handler has run, the item's inputs are read
+    // from the item, and its boxes are made anew every time.
+    if (live || it.Shape != stamp) {
+        shape(it.Boxes, slot, it, m, hm);
+        it.Shape = live ? 0 : stamp;
     }
-    Integer tr = it.ItemRect.Right;
-    Integer htr = it.HoverItemRect.Right;
-    if (fixedMode && (framesShown || !fullFrame)) {
-        tr = it.ItemRect.Left + it.TextWidth;
-        htr = it.HoverItemRect.Left + it.HoverTextWidth;
-    }
-    // The bottom of each text box is the baseline.
-    if (autoShrink) {
-        it.TextRect = {it.ItemRect.Left, it.ItemRect.Top, tr, it.ItemRect.Top + it.TextHeight - m.tmDescent};
-        it.HoverTextRect = {it.HoverItemRect.Left, it.HoverItemRect.Top + it.TextHeight - it.HoverTextHeight,
-                            htr, it.HoverItemRect.Top + it.TextHeight - hm.tmDescent};
-    } else {
-        it.TextRect = {it.ItemRect.Left, it.ItemRect.Bottom - it.TextHeight, tr,
-                       it.ItemRect.Bottom - m.tmDescent};
-        it.HoverTextRect = {it.HoverItemRect.Left, it.HoverItemRect.Bottom - it.HoverTextHeight, htr,
-                            it.HoverItemRect.Bottom - hm.tmDescent};
-    }
-    frames(it,
-           {it.TextRect.Left, it.TextRect.Bottom - m.tmAscent, it.TextRect.Right,
-            it.TextRect.Bottom + m.tmDescent},
-           {it.HoverTextRect.Left, it.HoverTextRect.Bottom - hm.tmAscent, it.HoverTextRect.Right,
-            it.HoverTextRect.Bottom + hm.tmDescent},
-           m, hm);
+    it.X = x;
+    it.Y = y;
+    const TBoxes &bx = it.Boxes;
 
     // Advance.
-    if (framesShown) {
-        if (it.HoverFrameRect.Left < x)
-            Shift(it, x - it.HoverFrameRect.Left, 0);
-        if (fixedMode) {
-            Clip(it, x + FCW);
-            x += FCW + CS;
-        } else {
-            if (hoverMeasure && lastInRow >= 0) {
-                // Normal frames keep ColSpacing apart; enlarged hover frames
-                // may reach into the gap.
-                const TRec &r = rec(lastInRow);
-                Integer g = it.HoverFrameRect.Left - (r.FrameRect.Right + CS);
-                if (it.FrameRect.Left - g < x)
-                    g = it.FrameRect.Left - x;
-                if (g != 0)
-                    Shift(it, -g, 0);
-            }
-            x = it.HoverFrameRect.Right + CS;
+    if (framesShown && !fixedMode) {
+        if (hoverMeasure && lastInRow >= 0) {
+            // Normal frames keep ColSpacing apart; enlarged hover frames
+            // may reach into the gap.
+            const TRec &r = rec(lastInRow);
+            Integer g = x + bx.HoverFrameRect.Left - (r.At(r.Boxes.FrameRect).Right + CS);
+            if (bx.FrameRect.Left - g < 0)
+                g = bx.FrameRect.Left;
+            it.X -= g;
         }
-    } else if (fixedMode) {
-        Clip(it, x + FCW);
+        x = it.X + bx.HoverFrameRect.Right + CS;
+    } else if (fixedMode)
         x += FCW + CS;
-    } else
-        x = it.HoverTextRect.Right + CS;
+    else
+        x += bx.HoverTextRect.Right + CS;
 
     if (x - CS > P.Right) {
         // Overflows the row. Alone at the row's start it keeps a row of its
@@ -863,7 +941,7 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
             for (Integer k = first; k <= last; ++k) {
                 if (!visible(k))
                     continue;
-                if (rec(k).HoverFrameRect.Left + offset <= P.Left)
+                if (rec(k).At(rec(k).Boxes.HoverFrameRect).Left + offset <= P.Left)
                     offset += 2;
                 break;
             }
@@ -878,11 +956,12 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
             if (!visible(k))
                 continue;
             const TRec &it = rec(k);
+            const TBoxes &bx = it.Boxes;
             any = true;
-            bottomMax = std::max(bottomMax, it.ItemRect.Bottom);
-            above = std::max(above, it.TextRect.Top - it.HoverFrameRect.Top);
+            bottomMax = std::max(bottomMax, TRec::Add(it.Y, bx.ItemRect.Bottom));
+            above = std::max(above, bx.TextRect.Top - bx.HoverFrameRect.Top);
             if (shrinkDiacritic)
-                lead = std::max(lead, it.TextRect.Top - it.HoverItemRect.Top);
+                lead = std::max(lead, bx.TextRect.Top - bx.HoverItemRect.Top);
         }
         Integer frameBottom = 0;
         for (Integer k = first; k <= last; ++k) {
@@ -892,10 +971,11 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
                 continue;
             }
             it.Row = row;
-            Shift(it, offset, bottomMax + above - it.ItemRect.Bottom - (it.ItemRect.Top - y) - lead);
+            const TRect ir = it.At(it.Boxes.ItemRect);
+            it.Move(offset, bottomMax + above - ir.Bottom - (ir.Top - y) - lead);
             if (rtl)
                 rightToLeft(it);
-            frameBottom = std::max(frameBottom, it.FrameRect.Bottom);
+            frameBottom = std::max(frameBottom, it.At(it.Boxes.FrameRect).Bottom);
         }
         // The caller's y += RH then puts the next row RowSpacing below the
         // lowest frame of this one.
@@ -909,8 +989,7 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
                 continue;
             }
             it.Row = row;
-            if (offset != 0)
-                Shift(it, offset, 0);
+            it.Move(offset, 0);
             if (rtl)
                 rightToLeft(it);
         }
@@ -1015,10 +1094,10 @@ void TWordSwarmLayoutPass::autoSizeControl()
         for (Integer k = count() - 1; k >= 0; --k) {
             if (!visible(k))
                 continue;
-            const TRec &it = rec(k);
-            if (it.HoverFrameRect.Right < right - FCW)
+            const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
+            if (hf.Right < right - FCW)
                 break;
-            right = std::max(right, it.HoverFrameRect.Right);
+            right = std::max(right, hf.Right);
         }
         const Integer width =
             Far(right == 0 ? Int64(pad->Left()) + pad->Right() + 128 : Int64(right) + pad->Right(), FarCoord);
@@ -1029,10 +1108,10 @@ void TWordSwarmLayoutPass::autoSizeControl()
         for (Integer k = count() - 1; k >= 0; --k) {
             if (!visible(k))
                 continue;
-            const TRec &it = rec(k);
-            if (it.HoverFrameRect.Bottom < bottom - RH)
+            const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
+            if (hf.Bottom < bottom - RH)
                 break;
-            bottom = std::max(bottom, it.HoverFrameRect.Bottom);
+            bottom = std::max(bottom, hf.Bottom);
         }
         const Integer height = Far(
             bottom == 0 ? Int64(pad->Top()) + pad->Bottom() + 64 : Int64(bottom) + pad->Bottom(), FarCoord);
@@ -1051,7 +1130,7 @@ bool TWordSwarmLayoutPass::autoScaleFont(bool MayRestart)
     long double &f = c.AutoScaleFactor;
     const Integer last = c.lastIndex_;
     if (pageCounter == 1 && last >= 0 && last < count() && rec(last).Page == 0 &&
-        0.75L * (P.Bottom - P.Top) > rec(last).HoverFrameRect.Bottom) {
+        0.75L * (P.Bottom - P.Top) > rec(last).At(rec(last).Boxes.HoverFrameRect).Bottom) {
         // The content ends above three quarters of the page: grow, unless
         // the last step was a shrink (then only allow growing again).
         if (f >= 0) {
@@ -1096,16 +1175,18 @@ void TWordSwarmLayoutPass::alignVertically()
         const Integer page = rec(k).Page;
         const Integer start = k;
         Integer last = k;
-        Integer top = rec(k).HoverFrameRect.Top;
-        Integer bottom = rec(k).HoverFrameRect.Bottom;
+        const TRect first = rec(k).At(rec(k).Boxes.HoverFrameRect);
+        Integer top = first.Top;
+        Integer bottom = first.Bottom;
         for (++k; k < n; ++k) {
             if (!visible(k))
                 continue;
             const TRec &it = rec(k);
             if (it.Page != page)
                 break;
-            top = std::min(top, it.HoverFrameRect.Top);
-            bottom = std::max(bottom, it.HoverFrameRect.Bottom);
+            const TRect hf = it.At(it.Boxes.HoverFrameRect);
+            top = std::min(top, hf.Top);
+            bottom = std::max(bottom, hf.Bottom);
             last = k;
         }
         const Integer shift = bottomAligned ? P.Bottom - bottom : ((P.Bottom - P.Top) - (bottom - top)) / 2;
@@ -1114,7 +1195,7 @@ void TWordSwarmLayoutPass::alignVertically()
         for (Integer j = last; j >= start; --j) {
             TRec &it = rec(j);
             if (it.Page == page)
-                Shift(it, 0, shift);
+                it.Move(0, shift);
             else if (it.Page >= 0)
                 break;
         }
