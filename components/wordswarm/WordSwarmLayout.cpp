@@ -226,7 +226,14 @@ private:
     void prepare();
     void loop();
     void measure(Integer i);
-    TTagItemBreakKind positioning(Integer i, Integer &dx, Integer &dy);
+    // The positioning event, when there is a handler: a break and the pen's move.
+    TTagItemBreakKind positioning(Integer i, Integer &dx, Integer &dy)
+    {
+        dx = 0;
+        dy = 0;
+        return onPositioning ? positioningEvent(i, dx, dy) : tibNone;
+    }
+    TTagItemBreakKind positioningEvent(Integer i, Integer &dx, Integer &dy);
     bool pageBreakHonoured() const { return x != P.Left && y != P.Top && !autoSize; }
     void newPage(Integer cause);
     void noteFirst(Integer i, const TRec &it)
@@ -243,7 +250,7 @@ private:
     uint32_t shapeStamp();
     void rightToLeft(TRec &it) const;
     bool columnFlow(Integer i);
-    bool rowFlow(Integer i);
+    [[gnu::always_inline]] inline bool rowFlow(Integer i);
     void finishRow(Integer first, Integer last, Integer leftover);
     // Starts an empty open row at item i.
     void openRow(Integer i)
@@ -564,13 +571,9 @@ void TWordSwarmLayoutPass::measure(Integer i)
     it.Shape = 0;
 }
 
-TTagItemBreakKind TWordSwarmLayoutPass::positioning(Integer i, Integer &dx, Integer &dy)
+TTagItemBreakKind TWordSwarmLayoutPass::positioningEvent(Integer i, Integer &dx, Integer &dy)
 {
-    dx = 0;
-    dy = 0;
     TTagItemBreakKind kind = tibNone;
-    if (!onPositioning)
-        return kind;
     Integer nx = x;
     Integer ny = y;
     TWordSwarmItem *it = &item(i);
@@ -777,7 +780,7 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
 // ---------------------------------------------------------------- row flow
 
 // Places one item in the row flow; true when the item must be visited again.
-bool TWordSwarmLayoutPass::rowFlow(Integer i)
+inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
 {
     Integer dx, dy;
     const TTagItemBreakKind kind = positioning(i, dx, dy);
@@ -820,15 +823,33 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
     }
 
     const Integer fs = fontSize(i);
-    const TTextMetric &m = fm.Get(fs);
-    const TTextMetric &hm = fm.Get(hoverSize(fs));
     const Integer rowStart = x;
-    const Integer d = maxDescent - m.tmDescent;
-    // The item's slot, relative to the pen.
-    const Integer w = fixedMode ? FCW : it.TextWidth;
-    const TRect slot = autoShrink ? TRect{0, d, w, d + it.TextHeight} : TRect{0, 0, w, RH - d};
-
-    const Integer need = y + slot.Bottom + (autoShrink ? hm.tmDescent : 0) + fitExtra;
+    // Boxes of the same shape are kept from the last pass. Once a handler
+    // has run, the item's inputs are read from the item, and its boxes are
+    // made anew every time.
+    const bool kept = !live && it.Shape == stamp;
+    // The item's slot relative to the pen, and the metrics of its two looks;
+    // kept boxes need them only for an item that does not fit.
+    TRect slot;
+    const TTextMetric *m = nullptr, *hm = nullptr;
+    auto measures = [&] {
+        m = &fm.Get(fs);
+        hm = &fm.Get(hoverSize(fs));
+        const Integer d = maxDescent - m->tmDescent;
+        const Integer w = fixedMode ? FCW : it.TextWidth;
+        slot = autoShrink ? TRect{0, d, w, d + it.TextHeight} : TRect{0, 0, w, RH - d};
+    };
+    Integer need;
+    if (kept) {
+        // The slot's bottom is the item box's, and with AutoShrinkRows the
+        // hover text box ends the hover look's descent above it.
+        const TBoxes &k = it.Boxes;
+        need =
+            y + k.ItemRect.Bottom + (autoShrink ? k.ItemRect.Bottom - k.HoverTextRect.Bottom : 0) + fitExtra;
+    } else {
+        measures();
+        need = y + slot.Bottom + (autoShrink ? hm->tmDescent : 0) + fitExtra;
+    }
     const bool fits = autoSize || need <= P.Bottom;
     if (pageAfterForced) {
         // The item before stands alone on the page at the pen: its row ends,
@@ -845,6 +866,8 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
     }
     if (!fits) {
         // Does not fit the rest of the page.
+        if (kept)
+            measures();
         it.Put(it.Boxes.ItemRect, {x + slot.Left, y + slot.Top, x + slot.Right, y + slot.Bottom});
         const bool opensRow = lastInRow < 0;
         if (!opensRow)
@@ -874,11 +897,9 @@ bool TWordSwarmLayoutPass::rowFlow(Integer i)
 
     it.Page = pageCounter - 1;
     noteFirst(i, it);
-    // The boxes relative to the pen; boxes of the same shape are kept from
-    // the last pass. Once a handler has run, the item's inputs are read
-    // from the item, and its boxes are made anew every time.
-    if (live || it.Shape != stamp) {
-        shape(it.Boxes, slot, it, m, hm);
+    // The boxes relative to the pen.
+    if (!kept) {
+        shape(it.Boxes, slot, it, *m, *hm);
         it.Shape = live ? 0 : stamp;
     }
     it.X = x;
