@@ -969,32 +969,39 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
         }
     }
 
+    // The pass's flags in locals: the stores below could otherwise be
+    // taken to change them.
     const Integer row = c.rowCount_;
+    const bool fromItems = live, toRight = rtl;
+    TRec *const recs = table.data();
+    auto shown = [&](Integer k) { return fromItems ? visible(k) : recs[k].Visible; };
     if (autoShrink) {
+        const bool diacritic = shrinkDiacritic;
         Integer bottomMax = 0, above = 0, lead = 0;
         bool any = false;
         for (Integer k = first; k <= last; ++k) {
-            if (!visible(k))
+            if (!shown(k))
                 continue;
-            const TRec &it = rec(k);
+            const TRec &it = recs[k];
             const TBoxes &bx = it.Boxes;
             any = true;
             bottomMax = std::max(bottomMax, TRec::Add(it.Y, bx.ItemRect.Bottom));
             above = std::max(above, bx.TextRect.Top - bx.HoverFrameRect.Top);
-            if (shrinkDiacritic)
+            if (diacritic)
                 lead = std::max(lead, bx.TextRect.Top - bx.HoverItemRect.Top);
         }
+        const Integer base = bottomMax + above - lead + y;
         Integer frameBottom = 0;
         for (Integer k = first; k <= last; ++k) {
-            TRec &it = rec(k);
-            if (!visible(k)) {
+            TRec &it = recs[k];
+            if (!shown(k)) {
                 it.Row = -1;
                 continue;
             }
             it.Row = row;
             const TRect ir = it.At(it.Boxes.ItemRect);
-            it.Move(offset, bottomMax + above - ir.Bottom - (ir.Top - y) - lead);
-            if (rtl)
+            it.Move(offset, base - ir.Bottom - ir.Top);
+            if (toRight)
                 rightToLeft(it);
             frameBottom = std::max(frameBottom, it.At(it.Boxes.FrameRect).Bottom);
         }
@@ -1004,14 +1011,14 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
             y = frameBottom + RS - RH;
     } else {
         for (Integer k = first; k <= last; ++k) {
-            TRec &it = rec(k);
-            if (!visible(k)) {
+            TRec &it = recs[k];
+            if (!shown(k)) {
                 it.Row = -1;
                 continue;
             }
             it.Row = row;
             it.Move(offset, 0);
-            if (rtl)
+            if (toRight)
                 rightToLeft(it);
         }
     }
