@@ -44,9 +44,6 @@ struct TWordSwarmItemBoxes
 // written.
 struct TWordSwarmItemLayout
 {
-    // The item the record was written for (the pass compares it with the
-    // list to see whether the items moved).
-    const void *Item = nullptr;
     Integer X = 0;
     Integer Y = 0;
     TWordSwarmItemBoxes Boxes;
@@ -297,6 +294,10 @@ private:
     // item at list index k slot k; items added since have no slot, and the
     // records of items freed since are read by no one.
     std::vector<TWordSwarmItemLayout> layout_;
+    // The item list as the last walk of a pass found it: record k was
+    // written for item k of it (the pass compares it with the list to see
+    // whether the items moved).
+    std::vector<void *> layoutList_;
     // Some item's value, visibility or NeedsMeasure changed, or items came or
     // went, since the last pass read them; else the table's copies and the
     // value range below still hold.

@@ -214,6 +214,13 @@ private:
     }
     // The first walk: slots, record copies of the inputs, the value range.
     void walk(Integer startPage, Int64 &lo, Int64 &hi);
+    // A pass that ends early leaves the items the loop did not reach
+    // without a page.
+    void unreached()
+    {
+        for (size_t k = size_t(reached + 1); k < std::min(walked, table.size()); ++k)
+            table[k].Page = startPage;
+    }
     void walkItems(Integer startPage, Int64 &lo, Int64 &hi);
     Integer hoverSize(Integer fs) const
     {
@@ -292,9 +299,12 @@ private:
     bool remeasureAll = false, fixedMode = false, columns = false, rtl = false, hoverMeasure = false;
     bool hoverEnlarge = false, autoSize = false, autoShrink = false, shrinkDiacritic = false;
     bool framesShown = false, fullFrame = false, measuredExtent = false;
-    bool tooLow = false; // the height gate stopped the pass before the loop
-    bool live = false;   // an event handler may have changed items: read their inputs from them
-    uint32_t stamp = 0;  // the shaping settings' stamp (TWordSwarmItemLayout::Shape)
+    bool tooLow = false;    // the height gate stopped the pass before the loop
+    bool live = false;      // an event handler may have changed items: read their inputs from them
+    uint32_t stamp = 0;     // the shaping settings' stamp (TWordSwarmItemLayout::Shape)
+    Integer startPage = -1; // an item's Page until the flow places it
+    Integer reached = -1;   // the last item the loop has started
+    size_t walked = 0;      // the records the first walk made ready
 
     // Flow state.
     Integer x = 0, y = 0, pageCounter = 1;
@@ -314,7 +324,7 @@ void TWordSwarmLayoutPass::prepare()
 {
     c.visibleCount_ = 0;
     autoSize = c.AutoSize();
-    const Integer startPage = autoSize ? 0 : -1;
+    startPage = autoSize ? 0 : -1;
     Int64 lo = std::numeric_limits<Int64>::max();
     Int64 hi = std::numeric_limits<Int64>::min();
     walk(startPage, lo, hi);
@@ -455,22 +465,20 @@ void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
     TWordSwarmItems &items = *c.items_;
-    if (!items.layoutStale_ && table.size() == n) {
+    if (!items.layoutStale_ && table.size() == n && items.layoutList_ == list) {
         // No item's inputs changed since the last walk and none came or went
-        // (the collection marks the table stale when they do): when the items
-        // are also in the same order, the table's copies hold and the items
-        // need not be visited at all.
-        size_t k = 0;
-        for (; k < n && table[k].Item == list[k]; ++k)
-            table[k].Page = startPage;
-        if (k == n) {
-            lo = items.layoutLo_;
-            hi = items.layoutHi_;
-            return;
-        }
+        // (the collection marks the table stale when they do), and the items
+        // are in the same order: the table's copies hold and the items need
+        // not be visited at all. (The loop starts each item's Page afresh.)
+        lo = items.layoutLo_;
+        hi = items.layoutHi_;
+        walked = n;
+        return;
     }
     walkItems(startPage, lo, hi);
+    items.layoutList_ = list;
     items.layoutStale_ = false;
+    walked = n;
     items.layoutLo_ = lo;
     items.layoutHi_ = hi;
 }
@@ -487,7 +495,6 @@ void TWordSwarmLayoutPass::walkItems(Integer startPage, Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
     auto take = [&](TWordSwarmItem *it, TRec &r) {
-        r.Item = it;
         if (r.FontSize != it->FontSize)
             r.Shape = 0;
         r.Visible = it->visible_;
@@ -1041,6 +1048,10 @@ void TWordSwarmLayoutPass::loop()
         x = Far(x, FarCoord);
         y = Far(y, FarCoord);
         TWordSwarmItem *it = &item(i);
+        if (reached < i) {
+            reached = i;
+            rec(i).Page = startPage;
+        }
         if (!visible(i)) {
             if (it == c.hoverItem_) {
                 c.SetHoverItem(nullptr);
@@ -1266,6 +1277,7 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
                 visible += static_cast<TWordSwarmItem *>(p)->Visible() ? 1 : 0;
             c.visibleCount_ = visible;
             for (Integer k = 0; k < count(); ++k) {
+                rec(k).Page = startPage;
                 rec(k).Row = -1;
                 // What this pass would have re-measured waits for the next one.
                 if (remeasureAll) {
@@ -1297,10 +1309,12 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
     } catch (const TItemsChangedDuringPass &) {
         // A handler changed the item list; the pass that change caused (or
         // the end of the handler's update bracket) lays out the new list.
+        unreached();
         c.state_.Exclude(wssLayingOut);
         Restart = false;
         return result;
     } catch (...) {
+        unreached();
         // Items the pass did not reach keep their need to be re-measured.
         if (remeasureAll) {
             for (void *p : list)

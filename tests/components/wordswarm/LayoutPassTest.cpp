@@ -210,6 +210,9 @@ TEST_F(LayoutTest, HandlerExceptionEndsThePassCleanly)
     }),
                  std::runtime_error);
     EXPECT_EQ(shows, 0);
+    // The items before w2 were placed; w2 and those after it were not.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Item(i)->Page(), i < 2 ? 0 : -1) << i;
     EXPECT_FALSE(ws->SwarmState().Contains(wssLayingOut));
     EXPECT_FALSE(ws->SwarmState().Contains(wssRemeasureAll));
     raise = false;
