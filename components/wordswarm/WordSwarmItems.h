@@ -134,12 +134,12 @@ public:
     // which a pass fills in list order, and are read through the item's slot
     // there. An item that no pass has placed yet reads the defaults: empty
     // rectangles, zero extents, Page and Row -1.
-    TRect ItemRect() const { return layout().At(layout().Boxes.ItemRect); }
-    TRect HoverItemRect() const { return layout().At(layout().Boxes.HoverItemRect); }
-    TRect TextRect() const { return layout().At(layout().Boxes.TextRect); }
-    TRect HoverTextRect() const { return layout().At(layout().Boxes.HoverTextRect); }
-    TRect FrameRect() const { return layout().At(layout().Boxes.FrameRect); }
-    TRect HoverFrameRect() const { return layout().At(layout().Boxes.HoverFrameRect); }
+    TRect ItemRect() const { return box(&TWordSwarmItemBoxes::ItemRect); }
+    TRect HoverItemRect() const { return box(&TWordSwarmItemBoxes::HoverItemRect); }
+    TRect TextRect() const { return box(&TWordSwarmItemBoxes::TextRect); }
+    TRect HoverTextRect() const { return box(&TWordSwarmItemBoxes::HoverTextRect); }
+    TRect FrameRect() const { return box(&TWordSwarmItemBoxes::FrameRect); }
+    TRect HoverFrameRect() const { return box(&TWordSwarmItemBoxes::HoverFrameRect); }
     Integer TextWidth() const { return layout().TextWidth; }
     Integer TextHeight() const { return layout().TextHeight; }
     Integer HoverTextWidth() const { return layout().HoverTextWidth; }
@@ -182,6 +182,12 @@ public:
 
 private:
     const TWordSwarmItemLayout &layout() const;
+    // One of the six rectangles where it is on the control.
+    TRect box(TRect TWordSwarmItemBoxes::*Box) const
+    {
+        const TWordSwarmItemLayout &l = layout();
+        return l.At(l.Boxes.*Box);
+    }
     // Value, visibility or NeedsMeasure changed (OldValue: the value before):
     // the item's copies in the layout table follow, or, where the value
     // range of the last pass may have changed, the next pass reads all items
