@@ -10,7 +10,8 @@
 // is above the threshold, the count limit holds, lower-casing and caption
 // order hold where the options ask for them, no hover or selected item
 // survives, the loading state and the update bracket are closed, and the
-// layout counters agree with the items.
+// layout counters agree with the items; the rows loaded through a string
+// list give the same items.
 #include "components/wordswarm/WordSwarm.h"
 #include "components/wordswarm/WordSwarmLoading.h"
 #include "framework/controls/Form.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -166,5 +168,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(ws->LastIndex() < n && (n == 0 || ws->LastIndex() >= ws->FirstIndex()));
         FUZZ_CHECK(ws->DisplayedCount() <= visible);
     }
+
+    // The stream is read in place; its rows in a string list load the same.
+    struct TLoaded
+    {
+        String Caption, Hint;
+        Int64 Value;
+        Integer Tag, Data;
+        bool operator==(const TLoaded &) const = default;
+    };
+    auto loaded = [items] {
+        std::vector<TLoaded> out;
+        for (Integer i = 0; i < items->Count(); ++i) {
+            const TWordSwarmItem *it = items->Items(i);
+            out.push_back({it->Caption(), it->Hint(), it->Value(), it->Tag(), it->Data});
+        }
+        return out;
+    };
+    const std::vector<TLoaded> fromStream = loaded();
+    ws->LoadFromStrings(rows);
+    FUZZ_CHECK(loaded() == fromStream);
     return 0;
 }

@@ -31,6 +31,7 @@
 #include "framework/core/Streams.h"
 #include "framework/core/StringList.h"
 #include "framework/graphics/TextMetrics.h"
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -397,6 +398,10 @@ private:
     // steps live in this class, which writes the layout results above.
     friend class TWordSwarmLayoutPass;
     // ---- end of layout pass
+
+    // The load itself (WordSwarmLoading.cpp): Count rows; Row(r) gives row
+    // r, valid until the next call.
+    void loadRows(Integer Count, const std::function<QStringView(Integer)> &Row);
 
     // Owned objects.
     std::unique_ptr<TWordSwarmItems> items_;

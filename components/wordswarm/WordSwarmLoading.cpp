@@ -6,6 +6,7 @@
 #include "components/wordswarm/WordSwarmControl.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/CollationKey.h"
+#include "framework/core/Encoding.h"
 #include "framework/core/SysUtils.h"
 #include <deque>
 #include <limits>
@@ -24,14 +25,14 @@ bool IsBlank(char16_t c)
 
 } // namespace
 
-void TRowFields::Split(const String &Text, QChar Separator)
+void TRowFields::Split(QStringView Text, QChar Separator)
 {
     count_ = 0;
     // The row ends at a NUL character, as a C string would.
     qsizetype end = Text.indexOf(QChar(u'\0'));
     if (end < 0)
         end = Text.size();
-    const char16_t *p = reinterpret_cast<const char16_t *>(Text.constData());
+    const char16_t *p = Text.utf16();
     const char16_t sep = Separator.unicode();
     qsizetype i = 0;
     auto skipBlanks = [&] {
@@ -89,10 +90,16 @@ void TRowFields::Split(const String &Text, QChar Separator)
     }
 }
 
-QStringView TRowFields::View(Integer Index, const String &Text) const
+QStringView TRowFields::View(Integer Index, QStringView Text) const
 {
     const TField &f = fields_[static_cast<size_t>(Index)];
-    return f.Own ? QStringView(f.Text) : QStringView(Text).mid(f.Start, f.Length);
+    return f.Own ? QStringView(f.Text) : Text.mid(f.Start, f.Length);
+}
+
+String TRowFields::Get(Integer Index, QStringView Text) const
+{
+    const TField &f = fields_[static_cast<size_t>(Index)];
+    return f.Own ? f.Text : Text.mid(f.Start, f.Length).toString();
 }
 
 String TRowFields::Get(Integer Index, const String &Text) const
@@ -243,12 +250,37 @@ void TCustomWordSwarm::LoadFromFile(const String &FileName)
 
 void TCustomWordSwarm::LoadFromStream(TStream &Stream)
 {
-    TStringList rows;
-    rows.LoadFromStream(Stream);
-    LoadFromStrings(rows);
+    // The text is read and decoded as a string list would read it, and its
+    // rows are where a string list would split them (CR, LF or CR LF end a
+    // row; no row after a final line break), but they are read in place.
+    const String text = DecodeTextFile(Stream.ReadToEnd());
+    std::vector<QStringView> rows;
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype start = i;
+        while (i < n && p[i] != u'\r' && p[i] != u'\n')
+            ++i;
+        rows.emplace_back(p + start, i - start);
+        if (i < n && p[i] == u'\r')
+            ++i;
+        if (i < n && p[i] == u'\n')
+            ++i;
+    }
+    loadRows(Integer(std::min<size_t>(rows.size(), std::numeric_limits<Integer>::max())),
+             [&rows](Integer r) { return rows[size_t(r)]; });
 }
 
 void TCustomWordSwarm::LoadFromStrings(TStrings &List)
+{
+    String row;
+    loadRows(List.Count(), [&](Integer r) {
+        row = List.Get(r);
+        return QStringView(row);
+    });
+}
+
+void TCustomWordSwarm::loadRows(Integer Count, const std::function<QStringView(Integer)> &Row)
 {
     const TWordSwarmLoadingOptions &o = *loadingOptions_;
     const Int64 threshold = o.ValuesGreaterThan();
@@ -274,8 +306,8 @@ void TCustomWordSwarm::LoadFromStrings(TStrings &List)
 
         std::deque<TWordSwarmRecord> store;
         TWordSwarmRecords records;
-        for (Integer r = o.SkipFirstRow() ? 1 : 0; r < List.Count(); ++r) {
-            const String row = List.Get(r);
+        for (Integer r = o.SkipFirstRow() ? 1 : 0; r < Count; ++r) {
+            const QStringView row = Row(r);
             fields.Split(row, separator);
             const Integer count = fields.Count();
             if (count == 0)

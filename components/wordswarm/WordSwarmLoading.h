@@ -21,10 +21,12 @@ void SplitRow(const String &Text, QChar Separator, TStrings &Fields);
 class TRowFields
 {
 public:
-    void Split(const String &Text, QChar Separator);
+    void Split(QStringView Text, QChar Separator);
     Integer Count() const { return static_cast<Integer>(count_); }
     // Field Index (0 .. Count-1) of the row last split; Text is that row.
-    QStringView View(Integer Index, const String &Text) const;
+    QStringView View(Integer Index, QStringView Text) const;
+    String Get(Integer Index, QStringView Text) const;
+    // The same, sharing the row's text when the field is the whole row.
     String Get(Integer Index, const String &Text) const;
 
 private:

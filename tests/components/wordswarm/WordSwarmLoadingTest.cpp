@@ -277,3 +277,63 @@ TEST_F(LoadingTest, LoadDropsHoverAndSelectedItems)
     EXPECT_EQ(ws->HoverItem(), nullptr);
     EXPECT_EQ(ws->SelectedItem(), nullptr);
 }
+
+// A stream is read in place, without a string list in between: it must load
+// exactly what its rows read into a string list load, whatever the line
+// breaks, marks, encodings and columns.
+TEST_F(LoadingTest, StreamLoadsAsItsRowsInAStringList)
+{
+    auto snapshot = [this] {
+        QStringList out;
+        for (Integer i = 0; i < ws->Items()->Count(); ++i) {
+            TWordSwarmItem *it = ws->Items()->GetItem(i);
+            out << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(it->Caption())
+                       .arg(it->Value())
+                       .arg(it->Hint())
+                       .arg(it->Tag())
+                       .arg(it->Data);
+        }
+        return out;
+    };
+    const std::vector<QByteArray> files{
+        QByteArray("a;1\nb;2\n"),
+        QByteArray("a;1\r\nb;2\r\nc;3"),
+        QByteArray("a;1\rb;2\r\r\nc;3\n\n\nd;4\r"),
+        QByteArray("\xEF\xBB\xBF"
+                   "Z\xC3\xBCrich;5;hint;7;8\n\"q;uoted\";6;\"h\"\"x\";x;9\n"),
+        QByteArray("Z\xFCrich;5\r\n\x80uro;6\r\n"),
+        QByteArray("\xFF\xFE"
+                   "a\0;\0"
+                   "1\0\n\0b\0;\0"
+                   "2\0",
+                   16),
+        QByteArray("a;4\0;9\nb\0;5\n\0\0\0\nc;6\n", 23),
+        QByteArray("12\n7\n\n  30  \n"),
+        QByteArray(),
+        QByteArray("\n\r\n\r"),
+    };
+    for (bool captionIsValue : {false, true}) {
+        TWordSwarmLoadingOptions &o = *ws->LoadingOptions();
+        o.SetColValue(captionIsValue ? 0 : 1);
+        o.SetColHint(captionIsValue ? -1 : 2);
+        o.SetColTag(captionIsValue ? -1 : 3);
+        o.SetColData(captionIsValue ? -1 : 4);
+        int loaded = 0;
+        for (const QByteArray &bytes : files) {
+            SCOPED_TRACE(bytes.toHex().toStdString());
+            TStringStream direct(bytes);
+            ws->LoadFromStream(direct);
+            const QStringList read = snapshot();
+            TStringStream viaList(bytes);
+            TStringList rows;
+            rows.LoadFromStream(viaList);
+            ws->LoadFromStrings(rows);
+            EXPECT_EQ(read, snapshot());
+            loaded += read.isEmpty() ? 0 : 1;
+        }
+        // Most files have rows that load; with the caption as the value,
+        // only the file of numbers has.
+        EXPECT_EQ(loaded, captionIsValue ? 1 : 7);
+    }
+}
