@@ -1009,7 +1009,7 @@ private:
             return;
         if (hover && hover == before && PtInRect(hover->HoverFrameRect(), Point(p.x(), p.y())))
             return;
-        auto describe = [this](const TWordSwarmItem *it) {
+        auto describe = [](const TWordSwarmItem *it) {
             std::ostringstream out;
             if (!it)
                 return std::string("none");
