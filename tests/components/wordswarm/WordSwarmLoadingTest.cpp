@@ -296,6 +296,13 @@ TEST_F(LoadingTest, StreamLoadsAsItsRowsInAStringList)
         }
         return out;
     };
+    // Files with NUL bytes, whole (without the literal's own end).
+    static const char utf16[] = "\xFF\xFE"
+                                "a\0;\0"
+                                "1\0\n\0b\0;\0"
+                                "2\0";
+    static const char nuls[] = "a;4\0;9\nb\0;5\n\0\0\0\nc;6\n";
+    auto Bytes = [](const auto &literal) { return QByteArray(literal, sizeof(literal) - 1); };
     const std::vector<QByteArray> files{
         QByteArray("a;1\nb;2\n"),
         QByteArray("a;1\r\nb;2\r\nc;3"),
@@ -303,12 +310,8 @@ TEST_F(LoadingTest, StreamLoadsAsItsRowsInAStringList)
         QByteArray("\xEF\xBB\xBF"
                    "Z\xC3\xBCrich;5;hint;7;8\n\"q;uoted\";6;\"h\"\"x\";x;9\n"),
         QByteArray("Z\xFCrich;5\r\n\x80uro;6\r\n"),
-        QByteArray("\xFF\xFE"
-                   "a\0;\0"
-                   "1\0\n\0b\0;\0"
-                   "2\0",
-                   16),
-        QByteArray("a;4\0;9\nb\0;5\n\0\0\0\nc;6\n", 23),
+        Bytes(utf16),
+        Bytes(nuls),
         QByteArray("12\n7\n\n  30  \n"),
         QByteArray(),
         QByteArray("\n\r\n\r"),
