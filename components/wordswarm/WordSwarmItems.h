@@ -10,22 +10,12 @@
 #include "components/wordswarm/WordSwarmCaptionIndex.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/Classes.h"
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class TCustomWordSwarm;
 class TWordSwarmItems;
-
-// The six rectangles of an item.
-struct TWordSwarmItemBoxes
-{
-    TRect ItemRect;
-    TRect HoverItemRect;
-    TRect TextRect;
-    TRect HoverTextRect;
-    TRect FrameRect;
-    TRect HoverFrameRect;
-};
 
 // One item's layout results, and the copies of its inputs the layout pass
 // works from. The collection keeps one record per item in a table that a
@@ -66,6 +56,12 @@ struct TWordSwarmItemLayout
     constexpr TRect At(const TRect &r) const
     {
         return {Add(r.Left, X), Add(r.Top, Y), Add(r.Right, X), Add(r.Bottom, Y)};
+    }
+    // All six where they are on the control.
+    constexpr TWordSwarmItemBoxes Placed() const
+    {
+        return {At(Boxes.ItemRect),      At(Boxes.HoverItemRect), At(Boxes.TextRect),
+                At(Boxes.HoverTextRect), At(Boxes.FrameRect),     At(Boxes.HoverFrameRect)};
     }
     // Stores a rectangle given where it is on the control; the boxes are no
     // longer a shape a pass may reuse.
@@ -312,7 +308,7 @@ private:
     Int64 layoutHi_ = 0;
     // The settings that shape an item's boxes in the row flow as the last
     // pass found them, and the stamp records made under them carry (Shape).
-    std::vector<Int64> layoutShapeKey_;
+    std::array<Int64, 14> layoutShapeKey_{};
     uint32_t layoutShape_ = 0;
 };
 

@@ -53,14 +53,10 @@ void TCustomWordSwarm::GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layou
 {
     if (!Item)
         return;
-    Layout.ItemRect = Item->ItemRect();
-    Layout.HoverItemRect = Item->HoverItemRect();
-    Layout.TextRect = Item->TextRect();
-    Layout.HoverTextRect = Item->HoverTextRect();
-    Layout.FrameRect = Item->FrameRect();
-    Layout.HoverFrameRect = Item->HoverFrameRect();
+    const TWordSwarmItemLayout &l = Item->layout();
+    static_cast<TWordSwarmItemBoxes &>(Layout) = l.Placed();
     Layout.FontSize = Item->FontSize;
-    Layout.Page = Item->Page();
+    Layout.Page = l.Page;
 }
 
 // ---------------------------------------------------------------- pass state
@@ -213,7 +209,7 @@ private:
         return r.FontSize;
     }
     // The first walk: slots, record copies of the inputs, the value range.
-    void walk(Integer startPage, Int64 &lo, Int64 &hi);
+    void walk(Int64 &lo, Int64 &hi);
     // A pass that ends early leaves the items the loop did not reach
     // without a page.
     void unreached()
@@ -221,7 +217,7 @@ private:
         for (size_t k = size_t(reached + 1); k < std::min(walked, table.size()); ++k)
             table[k].Page = startPage;
     }
-    void walkItems(Integer startPage, Int64 &lo, Int64 &hi);
+    void walkItems(Int64 &lo, Int64 &hi);
     Integer hoverSize(Integer fs) const
     {
         if (!hoverEnlarge)
@@ -327,7 +323,7 @@ void TWordSwarmLayoutPass::prepare()
     startPage = autoSize ? 0 : -1;
     Int64 lo = std::numeric_limits<Int64>::max();
     Int64 hi = std::numeric_limits<Int64>::min();
-    walk(startPage, lo, hi);
+    walk(lo, hi);
     remeasureAll = c.TakeValueRange(lo, hi);
 
     c.GetFontRange(minFont, maxFont);
@@ -433,20 +429,20 @@ void TWordSwarmLayoutPass::prepare()
 uint32_t TWordSwarmLayoutPass::shapeStamp()
 {
     TWordSwarmItems &items = *c.items_;
-    const std::vector<Int64> key{Int64(fm.Generation()),
-                                 maxDescent,
-                                 RH,
-                                 IFM,
-                                 HFM,
-                                 s,
-                                 FCW,
-                                 shrinkDiacritic,
-                                 autoShrink,
-                                 fixedMode,
-                                 framesShown,
-                                 fullFrame,
-                                 hoverEnlarge,
-                                 hoverMeasure};
+    const std::array<Int64, 14> key{Int64(fm.Generation()),
+                                    maxDescent,
+                                    RH,
+                                    IFM,
+                                    HFM,
+                                    s,
+                                    FCW,
+                                    shrinkDiacritic,
+                                    autoShrink,
+                                    fixedMode,
+                                    framesShown,
+                                    fullFrame,
+                                    hoverEnlarge,
+                                    hoverMeasure};
     if (items.layoutShape_ == 0 || key != items.layoutShapeKey_) {
         items.layoutShapeKey_ = key;
         // 0 is no stamp; a wrapped count starts at 1 again, which records
@@ -461,7 +457,7 @@ uint32_t TWordSwarmLayoutPass::shapeStamp()
 }
 
 // The first walk. Items are visited only when the table may be out of date.
-void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
+void TWordSwarmLayoutPass::walk(Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
     TWordSwarmItems &items = *c.items_;
@@ -475,7 +471,7 @@ void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
         walked = n;
         return;
     }
-    walkItems(startPage, lo, hi);
+    walkItems(lo, hi);
     items.layoutList_ = list;
     items.layoutStale_ = false;
     walked = n;
@@ -491,7 +487,7 @@ void TWordSwarmLayoutPass::walk(Integer startPage, Int64 &lo, Int64 &hi)
 // record for an item without one), so that every item keeps its results
 // until the loop writes new ones. The new table is allocated before any slot
 // changes: nothing below can throw.
-void TWordSwarmLayoutPass::walkItems(Integer startPage, Int64 &lo, Int64 &hi)
+void TWordSwarmLayoutPass::walkItems(Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
     auto take = [&](TWordSwarmItem *it, TRec &r) {
@@ -500,7 +496,6 @@ void TWordSwarmLayoutPass::walkItems(Integer startPage, Int64 &lo, Int64 &hi)
         r.Visible = it->visible_;
         r.NeedsMeasure = it->needsMeasure_;
         r.FontSize = it->FontSize;
-        r.Page = startPage;
         lo = std::min(lo, it->value_);
         hi = std::max(hi, it->value_);
     };

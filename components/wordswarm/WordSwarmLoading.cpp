@@ -250,23 +250,10 @@ void TCustomWordSwarm::LoadFromFile(const String &FileName)
 
 void TCustomWordSwarm::LoadFromStream(TStream &Stream)
 {
-    // The text is read and decoded as a string list would read it, and its
-    // rows are where a string list would split them (CR, LF or CR LF end a
-    // row; no row after a final line break), but they are read in place.
+    // The text is read, decoded and split into rows as a string list would
+    // do it, but the rows are read in place.
     const String text = DecodeTextFile(Stream.ReadToEnd());
-    std::vector<QStringView> rows;
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n;) {
-        const qsizetype start = i;
-        while (i < n && p[i] != u'\r' && p[i] != u'\n')
-            ++i;
-        rows.emplace_back(p + start, i - start);
-        if (i < n && p[i] == u'\r')
-            ++i;
-        if (i < n && p[i] == u'\n')
-            ++i;
-    }
+    const std::vector<QStringView> rows = TextLines(text);
     loadRows(Integer(std::min<size_t>(rows.size(), std::numeric_limits<Integer>::max())),
              [&rows](Integer r) { return rows[size_t(r)]; });
 }

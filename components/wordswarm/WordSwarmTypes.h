@@ -51,8 +51,8 @@ using TWordSwarmCustomPaint =
 // how much work the change needs (see TTagItemFrame).
 using TTagFrameChangeEvent = std::function<void(TObject *Sender, Integer Reason)>;
 
-// A copy of one item's layout, filled by TCustomWordSwarm::GetItemLayout.
-struct TTagItemLayout
+// The six rectangles of an item.
+struct TWordSwarmItemBoxes
 {
     TRect ItemRect;
     TRect HoverItemRect;
@@ -60,6 +60,12 @@ struct TTagItemLayout
     TRect HoverTextRect;
     TRect FrameRect;
     TRect HoverFrameRect;
+};
+
+// A copy of one item's layout, filled by TCustomWordSwarm::GetItemLayout:
+// its six rectangles, its font size and its page.
+struct TTagItemLayout : TWordSwarmItemBoxes
+{
     Integer FontSize = 0;
     Integer Page = -1;
 };

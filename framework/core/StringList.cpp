@@ -164,22 +164,30 @@ String TStrings::Text() const
     return out;
 }
 
+std::vector<QStringView> TextLines(QStringView text)
+{
+    std::vector<QStringView> lines;
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype start = i;
+        while (i < n && p[i] != u'\r' && p[i] != u'\n')
+            ++i;
+        lines.emplace_back(p + start, i - start);
+        if (i < n && p[i] == u'\r')
+            ++i;
+        if (i < n && p[i] == u'\n')
+            ++i;
+    }
+    return lines;
+}
+
 void TStrings::SetText(const String &text)
 {
     UpdateBracket bracket(*this);
     Clear();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype start = i;
-        while (i < n && text[i] != u'\r' && text[i] != u'\n')
-            ++i;
-        Add(text.mid(start, i - start));
-        if (i < n && text[i] == u'\r')
-            ++i;
-        if (i < n && text[i] == u'\n')
-            ++i;
-    }
+    for (QStringView line : TextLines(text))
+        Add(line.toString());
 }
 
 QStringList TStrings::ToStringList() const

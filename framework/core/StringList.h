@@ -8,12 +8,17 @@
 #include "framework/core/Encoding.h"
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class TStream;
 
 // The line break Text and SaveToFile write after each line: this platform's
 // LF, so that positions in Text match those of the text widgets.
 inline const String sLineBreak = QStringLiteral("\n");
+
+// The lines of a text, as views into it: CR LF, LF or CR ends a line, and a
+// final line break adds no empty line (the lines TStrings::SetText makes).
+std::vector<QStringView> TextLines(QStringView text);
 
 // ---------------------------------------------------------------- TStrings
 
