@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Entry point of the benchmark program: a QApplication on Qt's offscreen
 // platform (the control measures and paints through Qt), then Google
 // Benchmark's own command line.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "BenchSupport.h"
 #include <QTest>
 #include <QWidget>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the benchmarks share: the generated data as Qt strings, a tag cloud
 // on a form set up like the fullshow demo's default look, and a probe

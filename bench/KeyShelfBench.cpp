@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyword index at 20,000 and 200,000 words:
 //   BM_ShelfCheckLabels     checking the 26 letter labels for items (every
 //                           letter has words, so the pass ends early)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The layout pass at 64 to 200,000 tags, and the floor it is held against:
 //   BM_Relayout     a resize: nothing to measure, every tag placed again
 //   BM_ValueChange  one tag's value changed: that tag measured, all placed

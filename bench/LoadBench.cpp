@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Filling the control from data:
 //   BM_LoadAllCities           LoadFromFile of the fullshow demo's 20,000-row
 //                              AllCities.csv with the demo's options into an

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Memory of a 200,000-tag control, counted by the program's own heap
 // counter (MemoryCounter.h):
 //   bytes_per_item  heap added per tag by filling and laying out the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Heap bytes in use and their peak, counted by the benchmark program's own
 // malloc family (MemoryCounter.cpp), so that Qt's string data counts as well

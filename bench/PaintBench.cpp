@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Painting:
 //   BM_PaintPage   the first page of the 2,000-tag control (about 650 tags)
 //                  drawn by the control into an offscreen bitmap

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Documents of the keyword index demo: reading RTF to text, and counting the
 // keywords of the text (bench/README.md, "RTF documents").
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Sorting the items by caption (SortItems) from the generated, unsorted
 // order, with UseSpeedSort (entries of the item list swapped in place) and
 // without (every exchange is two moves of the collection, each shifting the

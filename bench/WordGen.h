@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Deterministic test data for the benchmarks and for the peer scripts in
 // bench/peers/. Everything here depends only on the seed, so a benchmark of

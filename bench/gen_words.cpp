@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Writes the benchmark data of WordGen.h to files, so that the peer scripts
 // (bench/peers/) read exactly what our benchmarks generate in memory.
 //

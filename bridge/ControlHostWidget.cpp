@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "bridge/ControlHostWidget.h"
 #include "framework/controls/ExtCtrls.h"
 #include <QResizeEvent>

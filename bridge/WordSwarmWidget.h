@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt widgets that host a tag cloud and a keyword index (see
 // ControlHostWidget.h for what the host program must do).

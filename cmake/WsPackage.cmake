@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # The installed package: the CMake package (find_package(WordSwarm 0.2)), a
 # pkg-config file, and Debian packages through CPack (cpack -G DEB): the
 # libraries, their development files, and the demo programs.

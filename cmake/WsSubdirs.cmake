@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # ws_add_subdirectories()
 #   Adds every child folder of the current source folder that holds a
 #   CMakeLists.txt, in name order, so that a new component, demo or test

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Helpers shared by every library, program and test of the tree.
 #
 # ws_library(NAME ALIAS LIBS ...)

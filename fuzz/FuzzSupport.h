@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the fuzz targets: a checked assertion that stops the
 // run with a message (so that a broken property counts as a crash), and a

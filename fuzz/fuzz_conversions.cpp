@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // libs: Framework::Core
 // The text conversions: the StrToInt family, floats, colour names and
 // colour values. The first byte chooses how the rest becomes text (UTF-8 or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // libs: Components::WordSwarm
 // The CSV loader of the tag cloud: SplitRow and ParseValue on every row, then
 // LoadFromStream with loading options taken from the front of the input

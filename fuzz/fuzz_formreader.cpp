@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // libs: Framework::Streaming
 // The text form reader on arbitrary text: a small set of streamable classes
 // with a property of every kind (numbers, booleans, characters, enumerations,

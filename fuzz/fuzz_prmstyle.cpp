@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // libs: Components::PrmStyler
 // Style files: the bytes after the first are a style file, loaded into the
 // styler's Params as a file would be (byte-order marks, line ends) and so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // libs: Framework::Text
 // The RTF reader on any bytes (given the "{\rtf1" header when they lack
 // one, so that the reader goes past its first check).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // libs: Framework::Core
 // String-list loading from bytes: byte-order marks, the four encodings, CR LF /
 // LF / CR line ends, invalid sequences. The first byte picks the encoding

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Builds (Release) and starts one program of the suite: a demo (fullshow, the
 # advanced demo of the tag cloud control, by default) or a tool. Only that
 # program and what it links are built; the test command builds the rest.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run sanitizer-built programs: abort on the first
 # report, so that a test or a fuzz run fails on it, and hide only the leaks
 # listed in .ci/lsan.supp.

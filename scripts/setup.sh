@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build needs (only those missing), then
 # configures and builds the tree. Usage: setup.sh BUILD_DIR [cmake options...]
 # WS_TARGETS (space-separated) limits the build to those targets and what they need;

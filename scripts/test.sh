@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Builds the whole tree with clang, the address and undefined-behaviour
 # sanitizers and libFuzzer's coverage instrumentation, and runs every test in
 # that build: one build checks behaviour and memory at once, and the fuzz

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """Chromium peer: N spans in a flex-wrap container 800 px wide.
 
 For each words file ("word<TAB>value" lines from gen_words) this writes a page

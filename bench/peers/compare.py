@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """Side-by-side table of our benchmarks and the peers.
 
 Reads one or more Google Benchmark JSON files (--benchmark_format=json or

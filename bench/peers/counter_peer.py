@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """Word-frequency peer: collections.Counter over the letter runs of a text.
 
 The text (from gen_words text) is read once, outside the timing. Timed per

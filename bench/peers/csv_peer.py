@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """Loading peer: Python's csv module doing the work of the control's LoadFromFile
 for the "20 000 items" data set (caption in column 0, value in column 1, ';' as
 separator, no header, keep rows whose value is > 0, sort by caption with the

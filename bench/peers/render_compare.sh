@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # wordswarm-render against word_cloud, whole process against whole process,
 # with hyperfine, on the benchmark data of gen_words:
 #   text: the 10,000,000-byte text counted into a picture of its 200 most

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Measures the peers of the tag cloud benchmarks on the same generated data as
 # our benchmarks (bench/WordGen.h through the gen_words tool):
 #   chromium        N spans in a flex-wrap container 800 px wide: first layout, relayout

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """RTF-reading peer: `unrtf --text` on the generated RTF document.
 
 Timed per run: the whole `unrtf --text FILE` process (start, reading, the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """word_cloud drawing a picture of a frequency list, as a whole program.
 
 The counterpart of `wordswarm-render --separator tab WORDS.tsv -o OUT.png`:

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 """word_cloud peer: WordCloud.generate_from_frequencies on the generated words.
 
 WordCloud(width=800, height=600, min_font_size=11, max_font_size=56 (8 pt and

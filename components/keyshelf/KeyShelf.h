@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keyword index control: TKeyShelf with its label band, prefix filter
 // and page number row. Include this header to use it.

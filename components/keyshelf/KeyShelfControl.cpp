@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyword index: construction, published properties and their change
 // cycle, and repainting of the label band.
 //

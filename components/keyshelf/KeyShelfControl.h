@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TKeyShelf, the keyword index: a tag cloud whose items stand in sorted
 // columns, with a band of labels that narrow the items to one prefix and a

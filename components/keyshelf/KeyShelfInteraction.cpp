@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The mouse over the label band and the page number row: the hot label with
 // its highlight and cursor, the hot page with its cursor, a left click that
 // chooses a label or turns to a page, and leaving the control. Over the items

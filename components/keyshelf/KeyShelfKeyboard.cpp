@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The index's own keys and accessible parts. Over the base control's keys
 // (the tags) come the labels: Ctrl+Left / Ctrl+Up choose the label before
 // the chosen one, Ctrl+Right / Ctrl+Down the one after it (the band is laid

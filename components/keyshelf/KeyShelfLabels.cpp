@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Labels of the index: the CustomLabels line format, building and measuring
 // the labels, checking which labels have items, the prefix filter, and
 // choosing a label.

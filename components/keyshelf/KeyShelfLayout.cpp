@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Layout of the index: the page number row at the bottom, the label band on
 // top, left or right with every label placed in it, the rectangle left for
 // the items, and the page number boxes that painting and hit testing share.

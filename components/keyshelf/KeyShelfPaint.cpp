@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Painting of the index after the items: the labels in their normal, chosen
 // or hovered and disabled looks, the line that separates the band from the
 // items, and the page numbers as tabs or buttons. Texts go through the base

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyword index's published properties for form files.
 //
 // TKeyShelf inherits the tag cloud's properties from TCustomWordSwarm and

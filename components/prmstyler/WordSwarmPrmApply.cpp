@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // DoApplyStyle: the parameter list into one control, in a fixed order of
 // steps, each property through its setter unless said otherwise. A missing
 // key or a value that does not read keeps the control's current value.

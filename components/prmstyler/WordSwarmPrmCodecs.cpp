@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Style parameter lists: key lookup, value codecs and value texts.
 //
 // Sections: key lookup - codecs - writing values

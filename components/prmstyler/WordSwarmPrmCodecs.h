@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Style parameter lists: finding a key's value and the codecs that turn
 // values into property values and back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The parameter-list styler's published properties for form files: Params
 // is written as a string list, the rest with their declared defaults
 // (AutoReload false, so forms written without it read as before).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // StoreStyle: a control's look written into the parameter list in a fixed
 // order of fifteen groups, or, without a control, the template of 47 lines
 // that a style file can start from. The list is rewritten inside one update

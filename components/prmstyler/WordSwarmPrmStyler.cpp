@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The parameter-list styler: its list and the change rule, style files,
 // re-entry from OnStyleApplied, and reloading a changed file.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWordSwarmPrmStyler: a styler that keeps a look of the tag cloud as a list
 // of "key=value" parameters, loads it from style files (".prm" by custom),

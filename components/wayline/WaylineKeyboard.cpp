@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label's keys and accessible parts. The keyboard's current
 // segment is the hovered one, so it has the hover look, and a click goes
 // to it exactly as a press of the mouse would (OnPathClick with the path up

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label: properties, segment layout, hover state and the mouse.
 // Painting is in WaylinePaint.cpp.
 //

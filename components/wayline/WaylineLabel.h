@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWaylineLabel: a label that shows a path (a breadcrumb trail). Caption is
 // split at PathDelimiter into segments; each segment is drawn on its own,

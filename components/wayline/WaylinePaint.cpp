@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label's painting and measuring: the segments one by one on a
 // single, vertically centred line, each followed by its delimiter (arrow,
 // enlarged guillemet or text).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the path label's layout and painting: splitting a
 // caption into its parts, and keeping pixel coordinates in a range that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label's published properties for form files: the framework
 // label's usual ones (a name the framework has not registered is skipped),
 // then the label's own, with the defaults its constructor sets. HoverStyle

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tag cloud control: TWordSwarm with its items, appearance settings,
 // value scaling, CSV loading and styler base. Include this header to use it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The tag cloud as assistive technology sees it: a list whose parts are the
 // tags of the current page, in collection order (the order the layout
 // placed them in). A tag's name is its caption, its description its hint,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The caption index of the item collection.
 //
 // Sections: key table - order of the list - positions

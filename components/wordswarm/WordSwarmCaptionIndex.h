@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The caption index of the item collection: answers "which item has this
 // caption" (AnsiCompareText == 0) with one hashed look-up instead of a search

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The control frame: construction, published properties and their change
 // cycle, framework notifications, the styler link.
 //

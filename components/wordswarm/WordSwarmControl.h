@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCustomWordSwarm, the tag cloud control, and TWordSwarm, its published form.
 //

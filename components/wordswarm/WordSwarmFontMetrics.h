@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWordSwarmFontMetrics: the text metrics of the control's font at every
 // point size a layout pass uses (the smallest item size up to the enlarged

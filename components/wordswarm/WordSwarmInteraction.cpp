@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Interaction of the tag cloud with the pointer and the application: hit
 // testing, the hover item with its cursor, event and repaint, clicks and
 // double clicks on items, per-item hints, the current (selected) item,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Items and their collection.
 //
 // Sections: TWordSwarmItem - TWordSwarmItems (change cycle, lookup,

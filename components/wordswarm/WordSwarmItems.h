@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tags of a cloud: TWordSwarmItem (one weighted caption with its computed
 // look and layout) and TWordSwarmItems (the control's sorted collection with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyboard, while TabStop lets the control take the focus. The current
 // tag of the keyboard is the hover item, so that it has the hover look and
 // a click (Enter, Space) goes to it exactly as under the pointer; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The layout pass, the filter, the page rectangle and copies of an item's
 // layout.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Loading items from CSV rows: the row format (SplitRow, ParseValue), the
 // order of the loaded rows (SortRecords) and the control's load operations.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The row format of CSV item files, free of the control so that each rule can
 // be checked on its own; TCustomWordSwarm::LoadFromStrings puts them together

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Painting of the tag cloud: the background, the items of the current page
 // in their normal, selected, hover or disabled looks, and the paint events
 // and styler hooks that let applications draw around or instead of them.

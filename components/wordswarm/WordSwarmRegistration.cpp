@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The tag cloud's published properties for form files: each class with its
 // properties in declaration order, their declared defaults and stored rules.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Value scaling: an item's value to its font size and colours.
 //
 // Sections: arithmetic - value range and font range - item looks

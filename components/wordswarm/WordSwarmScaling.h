@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The arithmetic that turns a value into a font size and a colour level.
 // Kept free of the control so that the rules can be checked on their own;

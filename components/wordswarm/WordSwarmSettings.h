@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Appearance settings owned by the tag cloud control: the item frames of the
 // three looks, the colour levels, the custom scale of value ranges, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one quick-sort scheme of the tag cloud: items, custom scale ranges and
 // loaded rows are all ordered by it, so that the order of equal keys (the sort

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The styler base: linked controls, applying a style, painting hooks.
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "components/wordswarm/WordSwarmControl.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCustomWordSwarmStyler: the base of the components that give tag clouds a
 // common look. It keeps the controls linked to it (through their Styler

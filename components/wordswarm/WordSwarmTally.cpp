@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Word counting in a hash table of its own, handed to the item collection
 // at once (see the header for why the result is exactly that of the
 // AddOrIncrement calls it stands for).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWordSwarmTally: word counting for the item collection. A parse that calls
 // AddOrIncrement(Word, true, 1) for every word of a long text inside an

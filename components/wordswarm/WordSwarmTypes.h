@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Enumerations, the state set, event types and small records shared by the
 // tag cloud control and its parts.

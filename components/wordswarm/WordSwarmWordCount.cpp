@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "components/wordswarm/WordSwarmWordCount.h"
 #include "components/wordswarm/WordSwarmTally.h"
 #include "framework/core/CaseMapping.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tags from the words of a text: the word scan and count that the programs
 // share (fullshow's "Parse", keyfinder's keywords, the render command).

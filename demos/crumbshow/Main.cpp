@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label demo's main window: its event handlers.
 //
 // Sections: construction - start-up - tree and path - delimiter style and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the path label demo: a tree of products and services
 // on the left; on the right the path label showing the selected node's path,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // crumbshow: the demo of the path label, driven by a tree view.
 // "--screenshot FILE" writes the main window as a PNG once start-up is done,
 // and exits.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The automatic font scaling demo's main window: its event handlers.
 //
 // Sections: construction - items and options - single and double clicks

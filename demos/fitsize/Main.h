@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the automatic font scaling demo: a tag cloud of random
 // items beside a column of options (automatic font scaling, the smallest and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The advanced demo's main window: its event handlers.
 //
 // Sections: construction - start-up and options - colour levels and sorting

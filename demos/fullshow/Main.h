@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the advanced demo: a tag cloud filled from CSV files
 // or from the word frequencies of a text, with a page of switches for

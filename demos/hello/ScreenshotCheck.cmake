@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 # Runs a program with --screenshot on a machine without a display and checks
 # that it exits 0 and writes a picture of the format OUT's extension names
 # (PNG, SVG or PDF). ARGS (a ;-list) goes to the program too; WIDTH, when

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // hello: the smallest program on the framework. One window with a label;
 // "--screenshot FILE" writes the window as a PNG and exits.
 #include "framework/controls/Controls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "demos/keyfinder/Keywords.h"
 #include "framework/core/CaseMapping.h"
 #include "framework/core/TextLookup.h"

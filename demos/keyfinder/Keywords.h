@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keywords of a document as the keyword index demo sees them, in one
 // place for the parse, the search for a clicked keyword and the benchmarks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the keyword index demo: a document in a rich text box
 // between a keyword index (TKeyShelf, left) and a vertical tag cloud used as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // keyfinder: the keyword index demo. "--screenshot FILE" writes the main
 // window as a PNG once start-up is done, and exits.
 #include "demos/keyfinder/Main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The delete-tags demo's main window: drawing the delete mark into the tag
 // under the pointer, and removing a tag when its mark is clicked.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the delete-tags demo: tags shown as pills, where the
 // tag under the pointer grows a delete area with a grey cross at its right

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // pillbox: the delete-tags demo of the tag cloud control. "--screenshot
 // FILE" writes the main window as a PNG once start-up is done, and exits.
 #include "demos/pillbox/Main.h"

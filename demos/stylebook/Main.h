@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the styles demo: the style files found in the folder
 // "Styles" beside the program, listed by name in a keyword index, and three

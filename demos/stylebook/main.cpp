@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // stylebook: the styles demo. Style files from the folder "Styles" beside
 // the program applied to three tag clouds at once. "--screenshot FILE"
 // writes the main window as a PNG once start-up is done, and exits.

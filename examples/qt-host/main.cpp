@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // A plain Qt program with a tag cloud in its layout: a dozen tags, a label
 // that tells which tag was clicked. With --screenshot FILE it writes the
 // window to FILE and ends (for machines without a display).

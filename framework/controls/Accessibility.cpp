@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The toolkit side of TAccessibleParts: an accessible object for the
 // control's widget whose children are the control's parts, and the
 // announcements of changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Accessibility of controls that draw parts of their own (tags, labels,
 // page numbers, path segments): the control describes its parts through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TApplication: start-up, the event loop, the --screenshot option and hints.
 #include "framework/controls/Application.h"
 #include "framework/controls/ControlPicture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TPageControl with its TTabSheet pages, and TStatusBar with its panels.
 //
 // Sections: TTabSheet - TPageControl: pages - TPageControl: tabs and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Common controls: TPageControl with its TTabSheet pages, and TStatusBar
 // with its TStatusPanels (a QStatusBar with one label per panel).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TControl: geometry, looks, notifications and the event bridge that turns
 // Qt's widget events into the control's methods.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TControl: the base of every visual control. A control is a component
 // backed by a QWidget; Qt's events become the control's methods and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/controls/ControlPicture.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/QtConvert.h"

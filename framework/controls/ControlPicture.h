@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures of controls: a control painted onto any canvas (an exported page,
 // a bitmap, another control's paint) by the very code that paints it on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The QWidget behind the framework's own controls: it paints through its
 // control (TControl::PaintWidget) and otherwise leaves event handling to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // All of the control layer: controls, graphic and windowed controls,
 // labels, forms, the application and screen objects, hints, timers,

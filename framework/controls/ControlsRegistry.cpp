@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Published properties of the control classes, with the defaults their
 // constructors set, so that form files store only what differs.
 //

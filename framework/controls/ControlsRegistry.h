@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Registration of the control classes (TControl, TWinControl,
 // TGraphicControl, TCustomControl, TCustomLabel / TLabel, TForm, TTimer and

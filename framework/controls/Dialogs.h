@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // ShowMessage: a modal box with the message, an OK button and the
 // application title as caption. Tests and headless runs can route messages

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TDocumentStrings: the lines of a Qt text document as a string list, for
 // the text boxes (TMemo, TRichEdit). A line is a block (paragraph) of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TPanel, TSplitter and TBevel.
 //
 // Sections: 3D frames - TCustomPanel - TSplitter - TBevel

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Containers and dividers drawn by the framework itself: TPanel (a container
 // with bevels, a border and an optional caption), TSplitter (a bar that

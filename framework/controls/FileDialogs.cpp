@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/controls/FileDialogs.h"
 #include "framework/core/Files.h"
 #include "framework/streaming/PropertyRegistry.h"

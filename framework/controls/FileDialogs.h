@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TOpenDialog: the dialog for choosing a file to open, over Qt's file
 // dialog. Execute shows it modally and returns true when the user chose a

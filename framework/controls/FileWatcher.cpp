@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/controls/FileWatcher.h"
 #include "framework/controls/Application.h"
 #include <QDateTime>

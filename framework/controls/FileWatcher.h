@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFileWatcher: tells when one file on disk changes. Editors save in several
 // steps (truncate and write, or write a new file and rename it over the old

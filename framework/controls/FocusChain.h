@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The order in which Tab visits the controls of a form, graphic controls
 // that take the focus included.

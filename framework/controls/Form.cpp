@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TForm: the top-level window of the framework.
 #include "framework/controls/Form.h"
 #include "framework/controls/Application.h"

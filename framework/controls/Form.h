@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TForm: a top-level window. Width and Height are those of the window's
 // client area (this platform gives the window no frame of its own).

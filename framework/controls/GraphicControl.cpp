@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/controls/GraphicControl.h"
 #include "framework/controls/ControlWidget.h"
 #include "framework/controls/KeyCodes.h"

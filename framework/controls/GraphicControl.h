@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TGraphicControl: a windowless control that paints over its parent. Its
 // widget fills no background, so whatever the parent painted shows through

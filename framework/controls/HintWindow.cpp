@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/controls/HintWindow.h"
 #include "framework/controls/Application.h"
 #include "framework/controls/Screen.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // THintWindow: the small window that shows a control's hint. The
 // application keeps one (Application->HintWindow()); a tool-tip request on a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TImage.
 #include "framework/controls/Image.h"
 #include "framework/core/Arithmetic.h"

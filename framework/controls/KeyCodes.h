@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Virtual key codes of the keys controls handle themselves (KeyDown gets
 // them with the shift state). The numbers are the component model's, so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TCustomRadioGroup over a QGroupBox with a QButtonGroup of radio buttons.
 #include "framework/controls/RadioGroup.h"
 #include "framework/graphics/QtConvert.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCustomRadioGroup / TRadioGroup: a captioned group box holding one radio
 // button per line of Items, of which at most one is checked (ItemIndex).

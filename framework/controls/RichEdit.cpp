@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The rich text box over QTextEdit.
 //
 // Sections: the widget and the lines - construction and properties - text

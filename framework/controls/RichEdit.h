@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TRichEdit: a text box for formatted text, over Qt's QTextEdit.
 //

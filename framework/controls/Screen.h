@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TScreen: the desktop: its size, its fixed 96 pixels per inch, the
 // application-wide cursor (Screen->SetCursor(crHourGlass) overrides every

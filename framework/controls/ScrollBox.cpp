@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TScrollBox and its scroll bars.
 //
 // Sections: TControlScrollBar - TScrollBox: ranges and bars - TScrollBox:

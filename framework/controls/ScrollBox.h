@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TScrollBox: a container that scrolls its children. Each direction has a
 // TControlScrollBar; with AutoScroll its Range follows the children (the

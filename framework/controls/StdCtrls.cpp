@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The standard input controls over their Qt widgets.
 //
 // Sections: helpers - TCustomEdit - TMemo and its lines - TButton -

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standard input controls, each a thin wrapper of the matching Qt
 // widget: TEdit (QLineEdit), TMemo (QPlainTextEdit), TButton (QPushButton),

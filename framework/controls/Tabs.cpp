@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TTabSet: tab list, selection with the change question, layout, painting
 // and the scroller shown when the tabs do not fit.
 //

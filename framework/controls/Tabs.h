@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TTabSet: a row of tabs hanging from the top edge of the control, as under
 // a document view. The control draws the tabs itself (with the modern flat

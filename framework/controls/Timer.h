@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TTimer: raises OnTimer every Interval milliseconds while Enabled, on the
 // GUI thread. An interval of 0 or no handler stops it.

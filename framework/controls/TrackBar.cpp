@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TTrackBar over a QSlider.
 //
 // Sections: the slider widget and its style - TTrackBar

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TTreeView, TTreeNodes and TTreeNode over a QTreeWidget.
 //
 // Sections: node items and the receiver - TTreeNode - TTreeNodes -

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TTreeView over a QTreeWidget, with its nodes (TTreeNode) and their
 // collection (TTreeNodes).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWaitCursor: the hourglass for the life of one long operation, the default
 // cursor again on every way out, errors included.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TWinControl (children, alignment, anchors) and TCustomControl.
 //
 // Sections: construction - children - alignment - looks - painting - TCustomControl

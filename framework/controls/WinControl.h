@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWinControl: a control that hosts child controls. Children are kept in
 // z-order (first = bottom); Align lays them out in the order alTop,

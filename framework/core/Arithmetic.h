@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rounding and scaling with the component model's arithmetic: Round rounds
 // half to even on extended precision (values beyond the 64-bit range

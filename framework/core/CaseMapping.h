@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Case mapping into a buffer the caller keeps, for parses that lower-case
 // every word of a long text.

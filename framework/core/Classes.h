@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The object model: TObject (class name), TList (plain list of references),
 // TPersistent (assignment), TComponent (ownership, names, state, removal

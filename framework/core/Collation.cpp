@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The system's one locale-aware collation and case mapping: AnsiCompareText,
 // AnsiCompareStr, AnsiSameText, AnsiSameStr, AnsiUpperCase, AnsiLowerCase.
 //

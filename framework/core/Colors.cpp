@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The colour identifier table and the conversions between colours, names
 // and RGB values.
 #include "framework/core/Colors.h"

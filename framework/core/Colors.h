@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colour names and conversions. TColor holds blue, green and red in its low
 // three bytes; system colours are 0x80000000 | index and resolve through

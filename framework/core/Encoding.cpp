@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/core/Encoding.h"
 #include <QStringDecoder>
 #include <QStringEncoder>

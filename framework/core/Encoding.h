@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text encodings of files and streams: the byte-order marks, the ANSI code
 // page (Windows-1252) and the conversions between bytes and String.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The framework's errors: one Exception class with a message, and the
 // specific kinds callers may catch.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // File names and the file system: name parts, existence tests, directory
 // listings with wildcards, and the folder of the running program.

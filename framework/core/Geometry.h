@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Points, sizes and rectangles in client pixels. Rectangles are half-open:
 // a point is inside when Left <= X < Right and Top <= Y < Bottom.

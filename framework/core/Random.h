@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's pseudo-random numbers: one linear congruential generator
 // with a 32-bit seed. Randomize seeds it from the clock; setting RandSeed

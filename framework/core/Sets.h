@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TSet<E>: a set of enumeration values (up to 64), the C++ form of the
 // component model's set types (font styles, component state, control style).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/core/Streams.h"
 #include "framework/core/Files.h"
 #include <QFile>

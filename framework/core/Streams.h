@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Byte streams: the TStream base, files (TFileStream), memory
 // (TMemoryStream) and text in memory (TStringStream).

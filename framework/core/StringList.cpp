@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Sections: TStrings (list basics, text forms, name=value, update bracket,
 // files and streams, assignment) - TStringList
 #include "framework/core/StringList.h"

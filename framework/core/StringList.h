@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // String lists: TStrings (the abstract list of lines with optional objects,
 // its text forms, name=value access and file loading) and TStringList (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Sections: integers - floats - decimal digits - Format - trimming and case -
 // ordinal comparison - character tests - substrings
 // (the locale-aware collation and case mapping are in Collation.cpp)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/core/TextLookup.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TTextLookup: a snapshot of a list of lines that answers IndexOf by
 // AnsiCompareText (the case-insensitive equality of TStrings' IndexOf) with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Basic scalar types of the component model. Strings are UTF-16 (QString),
 // so lengths, positions and character tests count 16-bit units.

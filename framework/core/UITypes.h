@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Enumerations shared by graphics, controls and components: font and pen
 // styles, cursors, alignment, BiDi mode. Ordinals follow the component

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TUpdateBracket: BeginUpdate now, EndUpdate on every way out of the scope,
 // errors included. Works with any class that has the two (string lists,

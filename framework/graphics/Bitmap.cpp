@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TGraphic and TBitmap.
 #include "framework/graphics/Bitmap.h"
 #include "framework/core/Exceptions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TGraphic (an image that can draw itself on a canvas) and TBitmap (a
 // 32-bit image with alpha and its own canvas).

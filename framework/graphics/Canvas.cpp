@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TCanvas over a QPainter.
 //
 // Sections: pen and brush - binding - shapes - lines - text - images

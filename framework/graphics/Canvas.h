@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCanvas: drawing with a font, a pen and a brush, over a QPainter.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // DrawText and the text formatter (TextRender.h).
 //
 // Sections: line splitting - prefixes and ellipsis - RenderText - DrawText

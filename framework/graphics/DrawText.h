@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // DrawText: formatted text in a rectangle, with the DT_ flags of the
 // original text routine, and the canvas's text format set (TTextFormat) that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TExportCanvas: pages painted into a PNG image, an SVG document or a PDF
 // document, and the file written in one step.
 //

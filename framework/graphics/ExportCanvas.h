@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TExportCanvas: a canvas over pages of a fixed size in pixels that become
 // a picture file: a PNG image at a scale factor (1, 2, 3 ...: text, lines

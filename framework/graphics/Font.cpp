@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/graphics/Font.h"
 #include "framework/core/Arithmetic.h"
 #include "framework/core/Colors.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFont: a font description (family, point size or pixel height, style,
 // colour) with a change notice. Sizes are at a fixed 96 pixels per inch:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // One table that maps the font families programs name (Tahoma, Calibri,
 // Segoe UI, Trebuchet MS, Arial, ...) to families installed here (DejaVu

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Glowing text: the text's shape is drawn into a mask, blurred twice with a
 // box of about GlowSize/2 pixels (two box passes approach a Gaussian that
 // reaches GlowSize pixels out), strengthened so that the halo is dense next

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Glowing text, as a themed desktop draws captions on glass: the text with a
 // soft light halo of GlowSize pixels behind it. The halo is the text's shape

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // All of the graphics layer: fonts, pens, brushes, canvas, text measuring
 // and drawing, glowing text, bitmaps and pictures, font substitution.

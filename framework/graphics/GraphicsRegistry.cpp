@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Published properties of the graphics sub-objects. Font properties carry no
 // declared defaults, so a stored font is written whole (Charset, Color,
 // Height, Name, Style); Size is derived from Height and never written.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a painter draws on, as far as drawing choices depend on it: how many
 // device pixels one canvas pixel covers, and whether the surface is a

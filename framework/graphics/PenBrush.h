@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TPen and TBrush: the outline and fill settings of a canvas, each with a
 // change notice.

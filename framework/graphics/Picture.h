@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TPicture: holds one graphic (a TBitmap here), loads it from files and
 // reports changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TPngEncoder: rows converted to RGB or RGBA bytes and deflated band by
 // band, each band on its own, the bands' output joined into one zlib stream
 // and the PNG chunks around it made by Finish.

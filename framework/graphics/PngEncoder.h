@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // TPngEncoder: a PNG image written row by row, so that a picture painted in
 // bands never has to exist whole. The rows come from 32-bit images

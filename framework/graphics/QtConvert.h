@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Conversions between the framework's value types and Qt's, for the
 // framework's own use (components use the framework types only).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/graphics/TextMetrics.h"
 #include "framework/graphics/Canvas.h"
 #include "framework/graphics/Font.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text formatter behind DrawText, TCanvas::TextOut and the glow
 // routine: splits text into lines (line breaks, word breaks), handles '&'

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Painting nobody watches while it happens, such as an exported picture
 // painted band by band: there is no flicker to hide, so a control draws

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Reading form descriptions: the parsed tree is applied to the root and to
 // the components it creates; references are fixed up and Loaded runs at the
 // end. Any error frees what this read created.

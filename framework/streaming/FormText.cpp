@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/streaming/FormText.h"
 #include "framework/core/Exceptions.h"
 #include "framework/streaming/FormReader.h"

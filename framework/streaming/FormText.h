@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The syntax of text form descriptions: the tree the parser builds before
 // anything is created, so that a text with a syntax error changes nothing.

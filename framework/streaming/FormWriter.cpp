@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/streaming/FormWriter.h"
 #include "framework/streaming/FormReader.h"
 #include "framework/streaming/ValueText.h"

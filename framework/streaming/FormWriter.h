@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing text form descriptions in the format FormReader.h reads, with
 // exactly the properties the stored rules ask for (see TPropInfo::IsStored),

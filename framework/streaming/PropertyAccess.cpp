@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/streaming/PropertyAccess.h"
 #include "framework/streaming/ValueText.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Published properties by name: read and write any registered property as
 // text, through dotted paths into sub-objects ("Font.Name",

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/streaming/PropertyRegistry.h"
 #include <QHash>
 #include <unordered_map>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The published-property registry: for each streamable class its published
 // properties in declaration order, with kind, getter, setter, declared

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text forms of property values shared by the reader, the writer and the
 // access by name: numbers, quoted strings, identifiers of ordinal kinds,

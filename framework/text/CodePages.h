@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows code pages by number, for documents that name the code page of
 // their bytes (RTF: \ansicpg, \cpg, and \fcharset through

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The RTF reader: one pass over the bytes with a stack of group states.
 //
 // Sections: control words - group state - the reader: output, tables,

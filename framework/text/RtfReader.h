@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading RTF documents: the text of a document with its character
 // formatting, or its plain text alone.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The tag cloud and the keyword index inside a plain Qt window: they follow
 // the layout's size, take real clicks, and go with their widget.
 #include "bridge/WordSwarmWidget.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Assistive technology for the tests: while an AccessibleSpy lives, its
 // update handler records every announcement instead of the platform (the

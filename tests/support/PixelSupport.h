@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading colours back from rendered images, shared by the rendering tests.
 #include "framework/core/Colors.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Shared entry point of every test program: a real QApplication on Qt's
 // offscreen platform, so that widget tests need no display.
 #include <QApplication>

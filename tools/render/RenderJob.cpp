@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // wordswarm-render's work: input, look, layout, pictures.
 //
 // Sections: reading files - the cloud - items - pictures - RunRender

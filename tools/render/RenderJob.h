@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // One run of wordswarm-render: builds the tag cloud the options describe on
 // a hidden form, lays it out and writes the pages asked for.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The command line of wordswarm-render.
 #include "tools/render/RenderOptions.h"
 #include <QStringList>

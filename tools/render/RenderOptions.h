@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of wordswarm-render: what to read, how the cloud looks,
 // and where the picture goes.

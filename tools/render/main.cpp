@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // wordswarm-render: a tag cloud drawn as a picture from the command line.
 // See RenderUsage (--help) for the options.
 #include "framework/controls/Application.h"

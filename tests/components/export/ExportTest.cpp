@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The tag cloud exported through the framework's export canvas by the code
 // that paints it on screen: PNG at scales 1 and 2 (frames, text and glow at
 // device pixels, not a 1x picture scaled up), SVG read back as XML (captions

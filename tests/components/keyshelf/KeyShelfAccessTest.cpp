@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyword index for screen readers and the keyboard: after the tags of
 // the page come the labels (page tabs; the chosen one selected, greyed ones
 // unavailable, separators without a press) and the page numbers shown, each

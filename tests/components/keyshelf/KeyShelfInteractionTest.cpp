@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyword index under real pointer events: the hot label with its
 // highlight and cursor, clicks on labels (by the clicked label itself) and
 // page numbers, items taking precedence, leaving the control, a rebuild

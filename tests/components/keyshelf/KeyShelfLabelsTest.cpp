@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Labels of the keyword index: the CustomLabels line format, the defaults,
 // choosing a label with SelectedLabel and the prefix filter it drives,
 // checking labels for items (against the prefix), and the item changes that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Layout of the keyword index: the label band on top (rows) and at the left
 // or right (columns with separator blocks), the page number row and its
 // collapse, the rectangle left for the items, and the page number boxes

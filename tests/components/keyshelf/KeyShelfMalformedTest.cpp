@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Absurd input for the keyword index: huge and degenerate label lists,
 // labels wider than the control, controls of no size, fonts of size 0 and
 // 1000, absurd spacings. Each case must lay out, hit-test and paint without

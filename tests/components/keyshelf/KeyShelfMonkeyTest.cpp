@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Seeded random operations on a keyword index (labels, items, choices,
 // pointer moves and clicks, sizes, positions and styles), checking after
 // each one what must always hold: the chosen and hot indexes are valid, the

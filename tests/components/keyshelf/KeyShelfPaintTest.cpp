@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Painting of the keyword index, read back from the rendered form: the
 // current tab's outline (square and with cut corners) and the half-tone
 // dividers, the top edge opening into the items, buttons, the separating

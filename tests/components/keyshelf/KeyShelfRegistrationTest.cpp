@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Form files with a keyword index: exactly the published properties, the
 // index's own defaults, and a round trip through a form that restores the
 // designed values and chooses the designed label once the labels exist.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fixture of the keyword index tests: a TKeyShelf in DejaVu Sans on a shown
 // offscreen form (white, so that pixels read back against a known

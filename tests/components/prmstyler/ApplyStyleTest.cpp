@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Applying a parameter list to a control: the worked example, what
 // IgnoreDimensions and the parent flags hold back, colour levels and the
 // three ways of the custom scale, the guarded block of enumerations and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // AutoReload: a style file changed on disk is loaded again once it has been
 // quiet for a moment, whichever way an editor saves it; a file that goes
 // away keeps the current style until it is back.

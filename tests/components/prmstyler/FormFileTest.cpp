@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Form files: a styler read from a form with two clouds linked to it, its
 // Params as a string list, written and read back unchanged; AutoReload and
 // FileName as a form gives them.

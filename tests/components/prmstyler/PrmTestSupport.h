@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fixture of the styler tests: two tag clouds in DejaVu Sans on a real
 // (offscreen) form and a parameter-list styler owned by the form, with

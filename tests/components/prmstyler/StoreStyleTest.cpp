@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Capturing a control's look: the order of the written keys, the round trip
 // (captured, applied to a fresh control, saved to a file and loaded again
 // gives the same look, property by property and pixel by pixel), and what a

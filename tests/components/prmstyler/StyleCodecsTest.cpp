@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Style parameter lists: finding keys, and the five codecs with their
 // writers, one table per codec.
 #include "components/prmstyler/WordSwarmPrmCodecs.h"

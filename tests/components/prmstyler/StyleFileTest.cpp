@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Style files: loading, FileName and Loaded, and files that are damaged or
 // absurd. Each gets its fallback or a clear error, never a crash or hang,
 // and a load that fails keeps the previous Params.

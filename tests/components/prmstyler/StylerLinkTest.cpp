@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The styler base: linking and unlinking controls, applying to one or all,
 // what the free notification clears, and an OnStyleApplied handler that
 // raises or changes the linked controls while a style goes round.

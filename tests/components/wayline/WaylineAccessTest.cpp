@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label for screen readers and the keyboard: the segments with
 // text are links named by their text whose press raises OnPathClick with
 // the path up to them; with TabStop the label takes the focus in tab order,

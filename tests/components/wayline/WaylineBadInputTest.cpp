@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label with absurd input: paths of 100,000 segments, captions of
 // delimiters only, delimiters longer than the caption, empty and huge fonts,
 // a control 0 pixels wide. Nothing may crash or hang, coordinates must not

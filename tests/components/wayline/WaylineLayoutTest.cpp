@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label's segments: splitting, rectangles, alignment, right to
 // left, automatic sizing to the drawn path, and when they are rebuilt.
 #include "WaylineTestSupport.h"

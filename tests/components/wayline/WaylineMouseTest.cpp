@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label under real mouse events: hovering, the cursor, clicks on
 // segments and what ends the hover state.
 #include "WaylineTestSupport.h"

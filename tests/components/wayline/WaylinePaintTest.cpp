@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label's look, read back from the rendered form: the arrow's
 // place, size and direction, the enlarged and mirrored guillemet, text
 // delimiters, empty segments, the engraved disabled look and the hover look.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label in form files: its properties read with their values,
 // written only when they differ from the defaults (HoverStyle always), and
 // read back the same.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the path label tests: a shown form in DejaVu Sans of height
 // -11 (8 points) on a plain background, with one path label on it, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The tag cloud for screen readers and the keyboard, on the offscreen
 // platform: the accessible tree read through Qt's interfaces (the tags of
 // the current page as list items with their texts and states, the press

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The caption look-ups (Find, FindItem, AddOrIncrement, AddOrUpdate) answer
 // through a hashed index where it can. These tests hold them against the
 // plain search on seeded random sequences of every kind of item change:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The tag cloud under real pointer events on the offscreen platform: the
 // hover item with its event, cursor and repaint areas, the hover column
 // space, clicks and double clicks on items, and per-item hints.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The control's item state: the selected item and its repaints,
 // ClearSelection, page changes with their counters and OnShow, and hover and
 // selected references that must not outlive their items.

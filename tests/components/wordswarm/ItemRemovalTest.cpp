@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Items freed while the control refers to them: a hover handler that raises
 // must not take the program down from the item's destructor.
 #include "PaintTestSupport.h"

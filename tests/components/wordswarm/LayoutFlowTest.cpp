@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The layout pass: rows, fixed columns, pages, breaks asked for by
 // OnTagPositioning, and the exact geometry of items in DejaVu Sans.
 #include "LayoutTestSupport.h"

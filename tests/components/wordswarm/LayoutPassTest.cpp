@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The layout pass as a whole: when it runs, what it counts, which events it
 // raises, how much it measures, and the filter.
 #include "LayoutTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // A pass in which no item was measured and no shaping setting changed (a
 // resize) keeps each item's boxes from the last pass and only places them
 // again. Whatever the settings, its results must be exactly those of a

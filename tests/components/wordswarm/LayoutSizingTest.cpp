@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The layout pass and the space it has: items taller than the page,
 // AutoShrinkRows, vertical alignment, AutoSize and AutoScaleFont.
 #include "LayoutTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fixture of the layout tests: a tag cloud on a form (the layout pass runs
 // only with a parent), in DejaVu Sans, with helpers that read the same font's

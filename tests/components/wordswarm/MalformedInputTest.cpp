@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The CSV loader of the tag cloud on malformed files, one row of the table per
 // kind of damage. A file that opens is loaded by the row rules (a load
 // replaces all items, rows without a usable value are dropped, a NUL ends a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Regression tests for faults the monkey test and the fuzz targets found,
 // each named after the fault it pins down, in the smallest setting that
 // showed it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Monkey test of the tag cloud: a cloud on a shown offscreen form driven by a
 // seeded random sequence of operations (real pointer events, item and
 // property changes with absurd values, filters, pages, loads, update

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The look each item is drawn in (normal, selected, hover, disabled), the
 // rectangles and text flags it is drawn with, and the drawing order, read
 // from the canvas state an OnAdvancedCustomDrawItem handler sees: the handler

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Rendering of the tag cloud read back from pixels: the hover look on top of
 // its neighbours, the disabled look, custom drawing that hides or moves
 // items, the background rules of Transparent and OnBeforePaint, the

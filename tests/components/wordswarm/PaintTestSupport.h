@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fixture of the painting and interaction tests: a tag cloud in DejaVu Sans
 // on a shown offscreen form, laid out by the real layout pass, with a probe

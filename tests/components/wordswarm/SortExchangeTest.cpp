@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Sorting without UseSpeedSort: every exchange is described as two moves of
 // the collection. The sort swaps the list entries instead; these tests run
 // the same quick-sort scheme on a copy of the list with the two moves made

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TWordSwarmTally stands for AddOrIncrement(Word, true, 1) once a word. Each
 // case here counts the same words into two like controls, one by those calls
 // and one through a tally, and the two must end alike: the same items in the

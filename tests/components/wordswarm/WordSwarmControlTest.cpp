@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The control frame: construction, what each property change costs, frames,
 // framework notifications, the styler link.
 #include "WordSwarmTestSupport.h"

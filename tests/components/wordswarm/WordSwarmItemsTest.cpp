@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Items and their collection: creation defaults, the notices of each setter,
 // lookup, add-or-update, sorting, and the control's references to items that go.
 #include "WordSwarmTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Loading items from rows, streams and files, including bad input.
 #include "WordSwarmTestSupport.h"
 #include "framework/core/Streams.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Form files: what the writer emits for a tag cloud (defaults and stored
 // rules) and what the reader restores.
 #include "WordSwarmTestSupport.h"

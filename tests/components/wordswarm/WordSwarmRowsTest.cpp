@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The CSV row format: ParseValue, SplitRow, SortRecords, and the shared
 // quick-sort scheme.
 #include "components/wordswarm/WordSwarmLoading.h"

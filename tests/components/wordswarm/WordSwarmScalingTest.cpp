@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Value scaling: font sizes, colour levels, the colour fallbacks and the
 // colour refresh without layout.
 #include "WordSwarmTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Appearance settings: frames, colour levels, custom scale, loading options.
 #include "WordSwarmTestSupport.h"
 #include "framework/core/Colors.h"

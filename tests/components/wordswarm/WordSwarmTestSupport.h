@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A tag cloud on a real (offscreen) form, with counters for what a change
 // costs: layout passes (OnShow), re-measured items (OnTagColor runs once per

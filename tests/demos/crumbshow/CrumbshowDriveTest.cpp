@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label demo driven through its window: selecting nodes in the
 // tree shows their paths, clicking a segment cuts the path back to it, the
 // delimiter box changes the drawing, and clicks on the content label grow

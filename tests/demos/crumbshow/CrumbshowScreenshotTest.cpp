@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label demo's window rendered in its main states: at start, with
 // a path in each delimiter style, and with a hovered segment. Each
 // screenshot is written to the build folder (screenshots/) for a look by

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The path label demo as it starts: the window from its form description,
 // the tree of 16 nodes fully expanded with nothing selected, the labels
 // with their design captions, the desktop font and the navy path.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Telling a single click on a tag from a double click: real press and
 // release pairs on the cloud, the timer's verdict waited for in the event
 // loop.

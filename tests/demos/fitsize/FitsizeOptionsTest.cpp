@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The option column of the automatic font scaling demo driven by the
 // keyboard and the mouse: the two track bars (font size range, never below
 // 1 point), automatic font scaling and the two alignment radio groups.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The automatic font scaling demo's window rendered: the cloud shows its
 // four colour levels beside the option column. The cloud keeps its default
 // transparency, so the window's colour shows behind the tags. The picture is

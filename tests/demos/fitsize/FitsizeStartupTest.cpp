@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The automatic font scaling demo at start-up and on "Generate items
 // randomly": the designed window, the desktop font, the random items and
 // the double-click time of the timer.

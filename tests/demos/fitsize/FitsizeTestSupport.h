@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The automatic font scaling demo's window as the program creates it, for
 // tests: read from its form description, OnCreate run with a known random

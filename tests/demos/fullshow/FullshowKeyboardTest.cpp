@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The advanced demo without a mouse: Tab reaches the cloud, whose first tag
 // becomes the current one (announced to assistive technology and shown in
 // the status bar); arrows walk the tags, Enter clicks (the increment of

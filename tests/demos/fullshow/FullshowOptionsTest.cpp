@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The option page of the advanced demo driven with real clicks, key presses
 // and wheel turns: colour levels and their interplay with custom drawing,
 // fixed width and frames, sorting by value, the click increment and paging

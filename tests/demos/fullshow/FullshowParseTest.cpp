@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Word frequencies of a text: the "Data from text" page's Parse button.
 #include "FullshowTestSupport.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Every look of the advanced demo rendered: fixed-width list and free cloud,
 // native frames on and off, custom drawing on and off, opacity levels and
 // the disabled control. Each screenshot is written to the build folder

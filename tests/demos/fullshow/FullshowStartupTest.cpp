@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The advanced demo after start-up, and its status bar and page tabs as the
 // cloud's events keep them.
 #include "FullshowTestSupport.h"

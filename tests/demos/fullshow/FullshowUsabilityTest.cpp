@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // What a new user meets first in the advanced demo: the disabled cloud
 // ignores the pointer, Tab walks the option boxes in the page's order, and
 // captions and status texts stay inside their buttons and panels.

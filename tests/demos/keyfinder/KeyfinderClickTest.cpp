@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Clicking a keyword in either control selects its next occurrence in the
 // document as a word of its own, ignoring case, and starts again at the top
 // after the last one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyword demo without a mouse: Tab reaches the keyword index and the
 // tag cloud; in the index Ctrl+Right chooses the next letter, and Enter on
 // a tag selects the keyword in the document as a click does.

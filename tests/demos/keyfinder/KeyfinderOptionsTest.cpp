@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The index options through their check boxes and radio buttons, narrow
 // panels, and the wheel over the index and over the list.
 #include "KeyfinderTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Loading documents and parsing their keywords: the plain-text sample, a
 // document without letters, edits parsed again, the open dialog, and files
 // that cannot be read, which leave the document and keywords in place.

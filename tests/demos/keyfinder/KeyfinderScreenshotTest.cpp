@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The window rendered after start-up and after a click on a keyword: the
 // index with its chosen label and page tabs on cream, the list with a large
 // navy initial above each letter, and the selected occurrence in the

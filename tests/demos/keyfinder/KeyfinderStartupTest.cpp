@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Start-up: the document beside the program, its keywords in both controls,
 // custom labels on; a missing start document and one that cannot be read.
 #include "KeyfinderTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The delete-tags demo driven with real mouse events: the designed window,
 // the delete mark's pixels, the hovered pill's look, and what a click
 // removes or reports.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Choosing a style in the index: all three clouds take it, the index takes
 // its colours from the large cloud only, and a style whose file has gone
 // changes nothing, its selection included.

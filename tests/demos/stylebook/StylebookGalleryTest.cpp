@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The data that ships with the demo: every style file chosen in the index
 // applies without error and gives the clouds a picture of its own; the item
 // file holds a fitting number of tags spread over all six colour levels;

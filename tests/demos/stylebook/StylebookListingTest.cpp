@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Filling the style index from the styles folder: names from "_stylename"
 // or from the file name, one entry per name, files that cannot be read left
 // out, no folder at all, a missing item file, and re-reading the folder on

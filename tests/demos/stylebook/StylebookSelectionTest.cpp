@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Clicking tags in the clouds: one selected tag at a time, or with "Allow
 // multiple items to be selected" a growing selection that a second click
 // on a tag shrinks and a click on an empty spot clears; the selected look

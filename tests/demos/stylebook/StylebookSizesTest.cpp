@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // "Do not apply dimensional properties": checking it puts the clouds' sizes
 // back to the demo's own, styles chosen meanwhile bring their colours, fonts
 // and frames but not their sizes, and clearing it brings the style's sizes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The styles demo after start-up with the data it ships: the window as its
 // form describes it, the tags loaded into the three clouds, every style
 // listed and Mustang applied; and the data files beside the built program.

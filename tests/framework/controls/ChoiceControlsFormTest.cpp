@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The radio group, the track bar, the image and the panel's BevelKind in
 // form descriptions: values that come before the ones they depend on, no
 // events while the form is read, and only what differs written back.

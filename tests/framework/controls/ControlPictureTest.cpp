@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Controls written as pictures: a form with a label as PNG at scales 1 and
 // 2, SVG (the caption stays text) and PDF, the errors of an unknown format,
 // a bad scale and an unwritable file (nothing is left behind), and a

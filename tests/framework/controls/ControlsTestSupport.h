@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the control tests: a shown form with a known font, widget
 // grabbing and event-loop waiting.

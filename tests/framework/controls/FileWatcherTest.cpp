@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TFileWatcher on real files: one notice per burst of changes, and the
 // watch kept across saves that replace or remove the file.
 #include "framework/controls/FileWatcher.h"

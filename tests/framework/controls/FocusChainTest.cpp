@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Graphic controls and the keyboard: with TabStop on, a graphic control is
 // visited by Tab in its parent's turn (after the parent, before the
 // parent's windowed children), gets the keys it handles through KeyDown

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Forms, the application object and the screenshot.
 #include "ControlsTestSupport.h"
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Freeing a shown form: what hiding its window sets off reaches none of the
 // handlers, which may belong to the part of the form already destroyed.
 #include "framework/controls/Controls.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Hints: a tool-tip request asks CMHintShow of the control (or of the
 // nearest parent with ShowHint); the hint window shows exactly the HintStr
 // the control answered with 0, and nothing for 1.

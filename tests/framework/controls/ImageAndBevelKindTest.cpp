@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TImage (where the picture goes, alpha and transparent-colour pictures,
 // AutoSize) and the panel's BevelKind edge, checked through bounds and
 // rendered pixels.

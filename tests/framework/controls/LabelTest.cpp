@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Labels: AutoSize measures through DoDrawText with DT_CALCRECT, so a
 // subclass that draws its own text also sizes the label.
 #include "ControlsTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Align in the original order with Padding and Margins, Anchors and
 // Constraints.
 #include "ControlsTestSupport.h"

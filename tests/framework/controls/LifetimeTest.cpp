@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Freeing controls in every order: by their owner, by their parent, alone,
 // or while their parent goes. Run under the address sanitizer to catch
 // double deletes of widgets.

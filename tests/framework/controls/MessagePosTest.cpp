@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // GetMessagePos: inside a click handler, where the click happened, however
 // far the pointer has gone since.
 #include "ControlsTestSupport.h"

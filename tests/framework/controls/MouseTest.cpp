@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Mouse handling in the original order: MouseDown, then on release Click
 // (left button, released over the control after being pressed on it) before
 // MouseUp; a double click gives Click for the first press, then DblClick and

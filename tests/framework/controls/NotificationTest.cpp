@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Font, BiDi, text, colour and hint notifications, and their propagation
 // from parents to children that follow them.
 #include "ControlsTestSupport.h"

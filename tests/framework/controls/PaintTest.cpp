@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Painting of graphic controls: Paint gets the repainted area as ClipRect,
 // and the parent shows through wherever the control paints nothing.
 #include "ControlsTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TRadioGroup: buttons placed in columns, the user's choice and ItemIndex
 // from code both raising OnClick, and the choice kept across item changes.
 #include "framework/controls/RadioGroup.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Published properties of the controls: a form written to text and read
 // back into a new form gives the same controls, and only what differs from
 // the defaults is written.

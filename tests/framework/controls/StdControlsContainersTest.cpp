@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TPanel, TSplitter, TBevel, TScrollBox and the word-wrapped label: layout
 // rules checked through bounds, looks through rendered pixels, dragging
 // through real mouse events.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The standard controls in text form descriptions: read into a form with
 // parents, sub-objects, string lists and collections; written back with only
 // what differs from the defaults; and read again to the same form.

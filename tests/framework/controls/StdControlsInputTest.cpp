@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TEdit, TMemo, TButton, TCheckBox and TComboBox driven through their
 // widgets with real events.
 #include "framework/controls/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TPageControl / TTabSheet, TTabSet and TStatusBar: pages and tabs driven
 // by clicks, the change questions, multi-line rows and panel layout.
 #include "framework/controls/ComCtrls.h"

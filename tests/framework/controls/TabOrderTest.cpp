@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Tab order: TabOrder numbers the windowed children of a parent (a new child
 // comes last; a new value moves the others to make room; a child that leaves
 // closes its gap), and Tab / Shift+Tab visit the controls of a form in that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Text that does not fit: a button's caption stays inside the button's face
 // (centred, cut off at the face's margins, never over the frame), and the
 // last status panel ends where the size grip begins.

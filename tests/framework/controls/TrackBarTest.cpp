@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TTrackBar: the range rules, OnChange from the user and from code, the
 // vertical track, the thumb's size, the position tip and the selection
 // range.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TTreeView with its nodes: building and walking the tree, selection and
 // OnChange from code and from the mouse, deleting and clearing, the
 // selection colours, and the nodes in form files.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // AnsiLowerCaseTo writes exactly AnsiLowerCase's result into a buffer the
 // caller keeps, whatever the buffer held or shared before.
 #include "framework/core/CaseMapping.h"

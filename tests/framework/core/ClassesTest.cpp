@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "framework/core/Classes.h"
 #include "support/TestSupport.h"
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The keyed comparison must give exactly what AnsiCompareText gives, for
 // every pair: the sorts that use it would otherwise order differently.
 #include "framework/core/CollationKey.h"

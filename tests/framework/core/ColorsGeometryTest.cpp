@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Colour names and conversions; rectangles, rounding and the shared
 // enumeration ordinals.
 #include "framework/core/Arithmetic.h"

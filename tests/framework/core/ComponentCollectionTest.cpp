@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Removal notices, component state and the collection rules beyond the basics
 // in ClassesTest.cpp: each regression test names the fault it pins down.
 #include "framework/core/Classes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // String lists on malformed files, one row of the table per kind of damage:
 // each either loads with the documented fallback (decoding, line splitting)
 // or fails with a clear EFOpenError that leaves the previous lines in place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Regression tests for faults of the core classes that the tag cloud's monkey
 // test found, named after the fault they pin down.
 #include "framework/core/Classes.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The program's random numbers: a seed replays its sequence, draws stay in
 // their range and spread evenly over it.
 #include "framework/core/Random.h"

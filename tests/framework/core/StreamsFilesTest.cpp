@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // File, memory and string streams; file name routines, directory listings
 // and the program's folder.
 #include "framework/core/Files.h"

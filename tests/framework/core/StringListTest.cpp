@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // String lists: loading with each byte-order mark and line ending, text forms,
 // name=value access, sorting, duplicates, change events and owned objects.
 #include "framework/core/StringList.h"

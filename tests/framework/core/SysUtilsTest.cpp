@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Conversions, Format, trimming, case mapping, comparison and substrings.
 #include "framework/core/SysUtils.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TTextLookup must answer exactly what a linear IndexOf over the same lines
 // answers, whatever the lines hold: duplicates, case, characters the
 // collation ignores or folds (soft hyphen, ligature, full-width letters,

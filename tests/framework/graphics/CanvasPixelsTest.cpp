@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Pixel rules of the canvas, read back from a bitmap: shapes cover the
 // half-open rectangle, lines leave out their end point, one-pixel pens draw
 // on the pixel grid.

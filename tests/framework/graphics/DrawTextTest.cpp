@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // DrawText: alignment, measuring, word breaks, prefixes and ellipsis, with
 // DejaVu Sans. Alignment is checked by where the ink lands compared with the
 // same text drawn at the top left: it must move by exactly the free space

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #include "GraphicsTestSupport.h"
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/GlowText.h"

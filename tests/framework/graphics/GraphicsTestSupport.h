@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the graphics tests: a white bitmap to draw on, pixel reading,
 // the ink box of what was drawn, and the metrics of the DejaVu Sans file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Text metrics of DejaVu Sans, checked against the font file: the font's
 // ascender and descender scaled to the pixel size in 1/64 pixel (as the
 // font rasteriser keeps them), then rounded to whole pixels.

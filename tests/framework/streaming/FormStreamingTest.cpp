@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Reading and writing form descriptions: round trips, stored rules, the
 // loading cycle, and malformed input.
 #include "TestClasses.h"

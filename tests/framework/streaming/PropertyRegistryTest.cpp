@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The registry (inheritance, re-publishing, lookup) and property access by
 // name.
 #include "TestClasses.h"

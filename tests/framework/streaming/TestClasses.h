@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small streamable classes for the streaming tests: a sub-object (TTestFont),
 // a collection (TTestItems of TTestItem), a widget with every kind of

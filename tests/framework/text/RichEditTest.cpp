@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The rich text box and the open dialog: one position model for the text,
 // the selection and the search (across line breaks and surrogate pairs),
 // loading RTF and plain text all or nothing, the look of the selection

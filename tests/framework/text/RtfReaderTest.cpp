@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The RTF reader: a table of snippets and the text each gives, the runs of
 // character formatting, and hostile input (nesting, truncation, \bin
 // lengths, fallbacks beyond the text, broken escapes, binary noise).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // wordswarm-render run as a subprocess, as a user runs it: pictures from a
 // CSV file, a text's word counts and standard input, in PNG at scales 1 and
 // 2, SVG and PDF, one page or all of them; and its errors as a table of

@@ -1,4 +1,6 @@
 #!/usr/bin/env node
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // Derives the fullshow demo's CSV data sets from three npm data packages.
 //
 // Usage:

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: the WordSwarm authors
+# SPDX-License-Identifier: MIT
 r"""Writes "WordSwarm for VCL.rtf" (the keyfinder start document) from outline.txt.
 
 Outline lines: "#H title", "#S subtitle", "#H2 heading", "#P paragraph",

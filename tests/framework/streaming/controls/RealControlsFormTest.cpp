@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // A form description with the framework's own controls: read, check the
 // control tree it builds, write, read again.
 #include "framework/controls/Controls.h"

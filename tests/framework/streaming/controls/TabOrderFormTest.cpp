@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // TabOrder and TabStop in form files: places are read whatever the order of
 // the objects in the file, written for every windowed control, and TabStop
 // is written only where it differs from the control's default.
