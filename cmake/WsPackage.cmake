@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: the WordSwarm authors
 # SPDX-License-Identifier: MIT
-# The installed package: the CMake package (find_package(WordSwarm 0.2)), a
-# pkg-config file, and Debian packages through CPack (cpack -G DEB): the
-# libraries, their development files, and the demo programs.
+# The installed package: the CMake package (find_package(WordSwarm 0.2)) and a
+# pkg-config file. The Debian packages are made from debian/ with debhelper
+# (scripts/build-debs.sh).
 include(CMakePackageConfigHelpers)
 set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/WordSwarm)
 
@@ -63,26 +63,3 @@ string(REGEX REPLACE "/$" "" WS_PC_PREFIX "${WS_PC_PREFIX}")
 configure_file(cmake/package/wordswarm.pc.in ${CMAKE_CURRENT_BINARY_DIR}/wordswarm.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/wordswarm.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT development)
-
-# Debian packages.
-set(CPACK_PACKAGE_NAME wordswarm)
-set(CPACK_PACKAGE_VENDOR "The WordSwarm developers")
-set(CPACK_PACKAGE_CONTACT "WordSwarm developers <wordswarm@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tag cloud, keyword index and path label controls for Qt 6 programs")
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL libraries development demos)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION libs)
-set(CPACK_DEBIAN_LIBRARIES_PACKAGE_NAME libwordswarm0.2)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libwordswarm-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libwordswarm0.2 (= ${PROJECT_VERSION}), qt6-base-dev, qt6-svg-dev, zlib1g-dev")
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEMOS_PACKAGE_NAME wordswarm-demos)
-set(CPACK_DEBIAN_DEMOS_PACKAGE_DEPENDS "libwordswarm0.2 (= ${PROJECT_VERSION}), fonts-dejavu-core")
-set(CPACK_DEBIAN_DEMOS_PACKAGE_SECTION x11)
-# The demos need the library package (named above) and what it needs; the
-# dependency scan cannot see a library of another package being built.
-set(CPACK_DEBIAN_DEMOS_PACKAGE_SHLIBDEPS OFF)
-include(CPack)

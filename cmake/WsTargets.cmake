@@ -58,7 +58,8 @@ endfunction()
 # ws_program(NAME [DATA files...] [DIRS folders...])
 #   Installs a demo program with the data files and folders it reads from its
 #   own folder: all go to lib/wordswarm/NAME/, and bin/ gets a link
-#   wordswarm-NAME to the program (which finds its folder through the link).
+#   wordswarm-NAME to the program (which finds its folder through the link);
+#   its manual page docs/man/wordswarm-NAME.1 goes to the manual's section 1.
 function(ws_program name)
   cmake_parse_arguments(ARG "" "" "DATA;DIRS" ${ARGN})
   set(dir ${CMAKE_INSTALL_LIBDIR}/wordswarm/${name})
@@ -68,6 +69,11 @@ function(ws_program name)
   endif()
   if(ARG_DIRS)
     install(DIRECTORY ${ARG_DIRS} DESTINATION ${dir} COMPONENT demos)
+  endif()
+  # Its manual page, when it has one, goes with it.
+  set(page ${PROJECT_SOURCE_DIR}/docs/man/wordswarm-${name}.1)
+  if(EXISTS ${page})
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demos)
   endif()
   file(RELATIVE_PATH target ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${dir}/${name})
   install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
