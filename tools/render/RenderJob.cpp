@@ -87,6 +87,12 @@ void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
 {
     if (!O.StyleFile.isEmpty()) {
         checkStyleFile(O.StyleFile);
+        // A style changes colours and fonts only of a control that keeps its
+        // own: like the styles demo's clouds, the cloud stops following its
+        // host's font and colour, so that the style's font dresses the tags
+        // (a style that says ParentFont=1 still gets its way).
+        Cloud->SetParentColor(false);
+        Cloud->SetParentFont(false);
         auto *styler = new TWordSwarmPrmStyler(Host);
         if (!styler->LoadFromFile(O.StyleFile))
             throw EFOpenError(QStringLiteral("style file \"%1\" does not exist").arg(O.StyleFile));

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -280,6 +283,60 @@ TEST_F(RenderCommand, TheHelpNamesFilesThatExistAndItsExampleRuns)
     ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
     EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
     EXPECT_GT(QString::fromUtf8(Read("example.svg")).count(QStringLiteral("<text")), 10);
+}
+
+// A style's font dresses the tags: its name, weight and slant, and, for a
+// style without colour levels, its colour; its size is the smallest tags'.
+// Two shipped styles with different fonts, and a small one of a test's own.
+TEST_F(RenderCommand, AStyleGivesTheTagsItsFont)
+{
+    Write("serif.prm", "Font_Name=DejaVu Serif\nFont_Color=#123456\nFont_Size=20\nMaxFontSize=20\n"
+                       "Font_Style=\n");
+    const QString styles = SourceDir() + QStringLiteral("/demos/stylebook/data/Styles/");
+    // The family the toolkit takes for a name (Arial and Times New Roman
+    // may stand in for others), as the picture names it.
+    const auto family = [](const char *name) { return QFontInfo(QFont(QString::fromUtf8(name))).family(); };
+    struct Case
+    {
+        QString style;
+        QString family;
+        const char *weight;
+        const char *slant;
+        const char *fill; // null: the colour levels' colours
+        const char *size; // null: from the smallest to the largest size
+    } cases[] = {
+        {styles + QStringLiteral("Berlin.prm"), family("Arial"), "700", "normal", nullptr, nullptr},
+        {styles + QStringLiteral("Newsprint.prm"), family("Times New Roman"), "400", "italic", nullptr,
+         nullptr},
+        {Path("serif.prm"), QStringLiteral("DejaVu Serif"), "400", "normal", "#123456", "27"},
+    };
+    static const QRegularExpression text(QStringLiteral(R"(<text([^>]*)>([^<]*)</text>)"));
+    static const QRegularExpression attribute(QStringLiteral(R"re(([\w-]+)="([^"]*)")re"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style.toStdString());
+        const Outcome r = Render({"tags.csv", "--style", c.style, "-o", "styled.svg"});
+        ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+        const QString svg = QString::fromUtf8(Read("styled.svg"));
+        int texts = 0;
+        for (auto it = text.globalMatch(svg); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QMap<QString, QString> a;
+            for (auto at = attribute.globalMatch(m.captured(1)); at.hasNext();) {
+                const QRegularExpressionMatch kv = at.next();
+                a.insert(kv.captured(1), kv.captured(2));
+            }
+            SCOPED_TRACE(m.captured(2).toStdString());
+            EXPECT_EQ(a.value(QStringLiteral("font-family")), c.family);
+            EXPECT_EQ(a.value(QStringLiteral("font-weight")), QLatin1String(c.weight));
+            EXPECT_EQ(a.value(QStringLiteral("font-style")), QLatin1String(c.slant));
+            if (c.fill)
+                EXPECT_EQ(a.value(QStringLiteral("fill")), QLatin1String(c.fill));
+            if (c.size)
+                EXPECT_EQ(a.value(QStringLiteral("font-size")), QLatin1String(c.size));
+            ++texts;
+        }
+        EXPECT_EQ(texts, 40);
+    }
 }
 
 // Each failing command: its exit status, a piece of its message, and no
