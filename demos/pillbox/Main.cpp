@@ -94,9 +94,12 @@ void TForm3::wswEditAdvancedCustomDrawItem(TObject *, TCanvas *TargetCanvas, TWo
 
 // Judged by where the click happened, not by where the pointer is by the
 // time the handler runs. Only a click inside the drawn delete area removes
-// the tag; a click elsewhere on the tag's box shows the message, and one in
-// the few pixels the control counts to the tag beyond what is drawn does
-// nothing: a slip of the pointer must not lose a tag.
+// the tag. The control reports a click only while a tag is hovered, and it
+// hovers a tag a few pixels beyond what is drawn for it (its hit area
+// reaches the whole column spacing past the box); a click anywhere there
+// outside the delete area is a click on the tag and shows the message, so
+// that no click on a hovered tag goes unanswered and a slip of the pointer
+// past the cross does not lose the tag.
 void TForm3::wswEditTagClick(TObject *, TWordSwarmItem *Item)
 {
     TTagItemLayout layout;
@@ -106,6 +109,5 @@ void TForm3::wswEditTagClick(TObject *, TWordSwarmItem *Item)
         wswEdit->Items()->Delete(Item->Index());
         return;
     }
-    if (PtInRect(layout.HoverFrameRect, p))
-        ShowMessage(QStringLiteral("Item \"%1\" has been clicked").arg(Item->Caption()));
+    ShowMessage(QStringLiteral("Item \"%1\" has been clicked").arg(Item->Caption()));
 }

@@ -89,6 +89,12 @@ void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
 {
     if (!O.StyleFile.isEmpty()) {
         checkStyleFile(O.StyleFile);
+        // A style changes colours and fonts only of a control that keeps its
+        // own: like the styles demo's clouds, the cloud stops following its
+        // host's font and colour, so that the style's font dresses the tags
+        // (a style that says ParentFont=1 still gets its way).
+        Cloud->SetParentColor(false);
+        Cloud->SetParentFont(false);
         auto *styler = new TWordSwarmPrmStyler(Host);
         if (!styler->LoadFromFile(O.StyleFile))
             throw EFOpenError(QStringLiteral("style file \"%1\" does not exist").arg(O.StyleFile));
@@ -234,17 +240,18 @@ void RunRender(const TRenderOptions &O, const std::function<void(const String &)
         Warning(QStringLiteral("the input holds no tags: the picture is empty"));
 
     const Integer pageCount = std::max(1, cloud->PageCount());
+    const Integer page = O.Page.value_or(1);
     std::vector<Integer> pages;
     if (O.AllPages)
         for (Integer p = 0; p < pageCount; ++p)
             pages.push_back(p);
-    else if (O.Page > pageCount)
+    else if (page > pageCount)
         throw EInvalidArgument(QStringLiteral("page %1 does not exist: the cloud has %2 page%3")
-                                   .arg(O.Page)
+                                   .arg(page)
                                    .arg(pageCount)
                                    .arg(pageCount == 1 ? "" : "s"));
     else
-        pages.push_back(O.Page - 1);
+        pages.push_back(page - 1);
 
     // Every picture is made before the first file is written, so a failure
     // leaves no part of a set behind.

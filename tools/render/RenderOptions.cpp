@@ -40,7 +40,8 @@ String RenderUsage()
                           "                           form) as high as the tags need, on one page\n"
                           "      --font NAME          font family\n"
                           "      --font-size PT       font size of the smallest tags, in points\n"
-                          "      --page N             the page to draw, from 1 (default 1)\n"
+                          "      --page N             the page to draw, from 1 (default 1); not with\n"
+                          "                           --all-pages\n"
                           "      --all-pages          every page: one PDF, or numbered pictures\n"
                           "                           (FILE-1.png, FILE-2.png ...)\n"
                           "\n"
@@ -53,8 +54,10 @@ String RenderUsage()
                           "Exit status: 0 done, 1 the input could not be read or the picture not\n"
                           "written, 2 the command line is wrong.\n"
                           "\n"
-                          "Example:\n"
-                          "  wordswarm-render --style Blue.prm --width 640 Country.csv -o countries.svg\n");
+                          "Example, at the top of the source tree: the countries of fullshow's data\n"
+                          "in stylebook's Berlin style:\n"
+                          "  wordswarm-render --header --style demos/stylebook/data/Styles/Berlin.prm \\\n"
+                          "      --width 640 demos/fullshow/data/Country.csv -o countries.svg\n");
 }
 
 namespace {
@@ -187,7 +190,7 @@ bool ParseRenderOptions(const QStringList &Args, TRenderOptions &O, String &Erro
         else if (arg == QLatin1String("--font-size"))
             ok = optionalInteger(O.FontSize, 1, 1000);
         else if (arg == QLatin1String("--page"))
-            ok = integer(O.Page, 1, 1000000);
+            ok = optionalInteger(O.Page, 1, 1000000);
         else if (arg == QLatin1String("--all-pages"))
             ok = flag() && (O.AllPages = true, true);
         else if (arg == QLatin1String("--scale"))
@@ -220,7 +223,8 @@ bool ParseRenderOptions(const QStringList &Args, TRenderOptions &O, String &Erro
             QStringLiteral("cannot tell the picture format of '%1': use .png, .svg or .pdf").arg(O.Output);
         return false;
     }
-    if (O.AllPages && O.Page != 1) {
+    // Any page named, the first included, contradicts "every page".
+    if (O.AllPages && O.Page) {
         Error = QStringLiteral("--page and --all-pages exclude each other");
         return false;
     }

@@ -35,7 +35,7 @@ struct TRenderOptions
     std::optional<Integer> Height;
     String FontName;
     std::optional<Integer> FontSize;
-    Integer Page = 1; // from 1
+    std::optional<Integer> Page; // from 1; unset: the first
     bool AllPages = false;
 
     // ---- output

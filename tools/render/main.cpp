@@ -6,6 +6,7 @@
 #include "framework/core/Exceptions.h"
 #include "tools/render/RenderJob.h"
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +15,17 @@ void say(const String &text)
 {
     std::fputs(qPrintable(text), stderr);
     std::fputc('\n', stderr);
+}
+
+// The toolkit's own notes (a missing XDG_RUNTIME_DIR, a font it had to
+// substitute) are not this program's messages: its standard error carries
+// only what it has to say itself, which is where scripts look for failures.
+// What goes wrong in a run reaches the user as the program's own message;
+// an error of the toolkit itself still shows, under the program's name.
+void toolkitMessage(QtMsgType Type, const QMessageLogContext &, const QString &Text)
+{
+    if (Type == QtCriticalMsg || Type == QtFatalMsg)
+        say(QStringLiteral("wordswarm-render: %1").arg(Text));
 }
 } // namespace
 
@@ -43,6 +55,7 @@ int main(int argc, char **argv)
     // No window is ever shown: draw offscreen unless told otherwise.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(toolkitMessage);
     static int toolkitArgc = 1;
     static char *toolkitArgv[] = {argv[0], nullptr};
     Application->Initialize(toolkitArgc, toolkitArgv);

@@ -141,55 +141,68 @@ TEST_F(PillboxWindow, OnlyTheHoveredTagShowsTheWidenedBoxSeparatorAndCross)
         }
 }
 
+// Every click on the hovered tag has an answer: inside the drawn delete
+// area (its edges included) it removes the tag, anywhere else the tag is
+// hovered (its box, and the 3 pixels of its hit area past the drawn box)
+// it shows the message.
 TEST_F(PillboxWindow, ClicksDeleteOnlyInTheDrawnDeleteAreaAndShowTheMessageOnTheTag)
 {
     const QString message = QStringLiteral("Item \"leopard\" has been clicked");
     QStringList withoutLeopard = NineAnimals;
     withoutLeopard.removeAll(QStringLiteral("leopard"));
-    enum Outcome { Message, Removed, Nothing };
+    enum Outcome { Message, Removed };
+    enum From { Caption, LeftEdge, RightEdge };
+    enum Row { Middle, TopRow, BottomRow };
     struct Case
     {
         const char *where;
-        int dx; // from the frame's right edge (or, with fromLeft, its left edge)
-        bool fromLeft;
+        From from;
+        int dx; // from the frame's left or right edge
+        Row row;
         Outcome outcome;
     } cases[] = {
-        {"the caption", -1000, false, Message},
-        {"the cross", 3, false, Removed},
-        {"the separator", -5, false, Removed},
-        {"just left of the separator", -6, false, Message},
-        {"the last drawn column", 10, false, Removed},
-        {"beyond the drawn box, still the tag's hit area", 12, false, Nothing},
-        {"the left frame edge", 0, true, Message},
-        {"within 3 pixels of the left edge", 2, true, Message},
+        {"the caption", Caption, 0, Middle, Message},
+        {"the cross", RightEdge, 3, Middle, Removed},
+        {"the separator (the delete area's left edge)", RightEdge, -5, Middle, Removed},
+        {"just left of the separator", RightEdge, -6, Middle, Message},
+        {"the delete area's top row", RightEdge, 3, TopRow, Removed},
+        {"the delete area's bottom row", RightEdge, 3, BottomRow, Removed},
+        {"the last drawn column (the delete area's right edge)", RightEdge, 10, Middle, Removed},
+        {"1 pixel beyond the drawn box", RightEdge, 11, Middle, Message},
+        {"2 pixels beyond the drawn box", RightEdge, 12, Middle, Message},
+        {"3 pixels beyond the drawn box, the last of the tag's hit area", RightEdge, 13, Middle, Message},
+        {"3 pixels beyond, in the top row", RightEdge, 13, TopRow, Message},
+        {"the left frame edge", LeftEdge, 0, Middle, Message},
+        {"within 3 pixels of the left edge", LeftEdge, 2, Middle, Message},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
         reopen();
         TWordSwarmItem *leopard = item("leopard");
-        const TRect f = leopard->FrameRect(), before = item("penguin")->FrameRect();
-        int x = c.fromLeft ? f.Left + c.dx : f.Right + c.dx;
-        if (c.dx == -1000)
-            x = centre(leopard->TextRect()).x();
-        const QPoint p(x, centre(f).y());
+        const TRect f = leopard->FrameRect();
+        const int x = c.from == Caption    ? centre(leopard->TextRect()).x()
+                      : c.from == LeftEdge ? f.Left + c.dx
+                                           : f.Right + c.dx;
+        const int y = c.row == TopRow ? f.Top : c.row == BottomRow ? f.Bottom - 1 : centre(f).y();
+        const QPoint p(x, y);
         hover(leopard);
-        clickAt(p);
-        ASSERT_EQ(cloud()->HoverItem() == nullptr, c.outcome == Removed) << c.where;
+        // The pointer goes there and the tag stays hovered; then the click.
+        QTest::mouseMove(cloud()->Widget(), p);
+        ASSERT_EQ(cloud()->HoverItem(), leopard);
+        QTest::mouseClick(cloud()->Widget(), Qt::LeftButton, {}, p);
         switch (c.outcome) {
         case Message:
-            EXPECT_EQ(messages, QStringList({message})) << c.where;
-            EXPECT_EQ(captions(), NineAnimals) << c.where;
+            EXPECT_EQ(messages, QStringList({message}));
+            EXPECT_EQ(captions(), NineAnimals);
+            EXPECT_EQ(cloud()->HoverItem(), leopard);
             break;
         case Removed:
-            EXPECT_TRUE(messages.isEmpty()) << c.where;
-            EXPECT_EQ(captions(), withoutLeopard) << c.where;
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(captions(), withoutLeopard);
+            EXPECT_EQ(cloud()->HoverItem(), nullptr);
             // The following tags move up into its place.
-            EXPECT_EQ(item("penguin")->FrameRect().Left, f.Left) << c.where;
-            EXPECT_EQ(item("penguin")->FrameRect().Top, f.Top) << c.where;
-            break;
-        case Nothing:
-            EXPECT_TRUE(messages.isEmpty()) << c.where;
-            EXPECT_EQ(captions(), NineAnimals) << c.where;
-            EXPECT_EQ(item("penguin")->FrameRect(), before) << c.where;
+            EXPECT_EQ(item("penguin")->FrameRect().Left, f.Left);
+            EXPECT_EQ(item("penguin")->FrameRect().Top, f.Top);
             break;
         }
     }

@@ -37,7 +37,7 @@ TEST_F(StylebookStartup, StartUpLoadsTheTagsListsEveryStyleAndAppliesMustang)
         EXPECT_EQ(cloud->Items()->Count(), form->wordSwarm->Items()->Count());
         EXPECT_EQ(cloud->Styler(), form->wsStyler);
         EXPECT_EQ(cloud->Color(), TColor(0x001E2A2E));
-        EXPECT_EQ(cloud->Font()->Color(), TColor(0x0061838C));
+        EXPECT_EQ(cloud->Font()->Color(), TColor(0x00839EA4)) << "Mustang.prm's #A49E83";
         EXPECT_EQ(cloud->Colors()->Count(), 6);
     }
     EXPECT_TRUE(form->wordSwarm->Items()->FindItem(QStringLiteral("crème brûlée"))) << "read as UTF-8";

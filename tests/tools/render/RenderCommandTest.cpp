@@ -7,7 +7,11 @@
 #include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -52,18 +56,22 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Runs the program in the scratch folder, without a display.
-    Outcome Render(const QStringList &args, const QByteArray &input = QByteArray()) const
+    // Runs the program in the scratch folder (or in Folder), without a
+    // display and, unless RuntimeDir says, without a runtime folder, as from
+    // cron or over ssh.
+    Outcome Render(const QStringList &args, const QByteArray &input = QByteArray(), bool RuntimeDir = false,
+                   const QString &Folder = QString()) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        // As in a desktop session (the toolkit warns on stderr without it).
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (RuntimeDir)
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         p.setProcessEnvironment(env);
-        p.setWorkingDirectory(dir.path());
+        p.setWorkingDirectory(Folder.isEmpty() ? dir.path() : Folder);
         p.start(QStringLiteral(WS_RENDER_PROGRAM), args);
         EXPECT_TRUE(p.waitForStarted());
         p.write(input);
@@ -236,6 +244,103 @@ TEST_F(RenderCommand, HelpAndVersion)
     EXPECT_TRUE(r.Out.startsWith(QLatin1String("wordswarm-render ")));
 }
 
+// Every file the help names (placeholders such as FILE.prm aside) is in the
+// source tree where it says, and its example runs as printed there.
+TEST_F(RenderCommand, TheHelpNamesFilesThatExistAndItsExampleRuns)
+{
+    const Outcome help = Render({"--help"});
+    ASSERT_EQ(help.Status, 0);
+    static const QRegularExpression named(
+        QStringLiteral(R"((?<![\w./-])([\w-][\w./-]*\.(?:prm|csv|txt|rtf|form))\b)"));
+    QStringList files;
+    for (auto it = named.globalMatch(help.Out); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!name.startsWith(QLatin1String("FILE")))
+            files << name;
+    }
+    EXPECT_FALSE(files.isEmpty()) << "the example reads a style and a data file";
+    for (const QString &name : files)
+        EXPECT_TRUE(QFileInfo(SourceDir() + QLatin1Char('/') + name).isFile()) << name.toStdString();
+
+    // The example: the command after its heading, on one line or more, its
+    // picture sent to the scratch folder.
+    const qsizetype at = help.Out.indexOf(QLatin1String("\nExample"));
+    ASSERT_GE(at, 0);
+    QStringList words;
+    for (const QString &line : help.Out.mid(at + 1).split(QLatin1Char('\n'))) {
+        if (words.isEmpty() && !line.startsWith(QLatin1String("  wordswarm-render ")))
+            continue;
+        if (!line.startsWith(QLatin1Char(' ')))
+            break;
+        words += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    words.removeAll(QStringLiteral("\\")); // the shell's line continuation
+    ASSERT_EQ(words.value(0), QStringLiteral("wordswarm-render"));
+    words.removeFirst();
+    const qsizetype output = words.indexOf(QStringLiteral("-o"));
+    ASSERT_GE(output, 0);
+    ASSERT_LT(output + 1, words.size());
+    words[output + 1] = Path("example.svg");
+    const Outcome r = Render(words, QByteArray(), false, SourceDir());
+    ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
+    EXPECT_GT(QString::fromUtf8(Read("example.svg")).count(QStringLiteral("<text")), 10);
+}
+
+// A style's font dresses the tags: its name, weight and slant, and, for a
+// style without colour levels, its colour; its size is the smallest tags'.
+// Two shipped styles with different fonts, and a small one of a test's own.
+TEST_F(RenderCommand, AStyleGivesTheTagsItsFont)
+{
+    Write("serif.prm", "Font_Name=DejaVu Serif\nFont_Color=#123456\nFont_Size=20\nMaxFontSize=20\n"
+                       "Font_Style=\n");
+    const QString styles = SourceDir() + QStringLiteral("/demos/stylebook/data/Styles/");
+    // The family the toolkit takes for a name (Arial and Times New Roman
+    // may stand in for others), as the picture names it.
+    const auto family = [](const char *name) { return QFontInfo(QFont(QString::fromUtf8(name))).family(); };
+    struct Case
+    {
+        QString style;
+        QString family;
+        const char *weight;
+        const char *slant;
+        const char *fill; // null: the colour levels' colours
+        const char *size; // null: from the smallest to the largest size
+    } cases[] = {
+        {styles + QStringLiteral("Berlin.prm"), family("Arial"), "700", "normal", nullptr, nullptr},
+        {styles + QStringLiteral("Newsprint.prm"), family("Times New Roman"), "400", "italic", nullptr,
+         nullptr},
+        {Path("serif.prm"), QStringLiteral("DejaVu Serif"), "400", "normal", "#123456", "27"},
+    };
+    static const QRegularExpression text(QStringLiteral(R"(<text([^>]*)>([^<]*)</text>)"));
+    static const QRegularExpression attribute(QStringLiteral(R"re(([\w-]+)="([^"]*)")re"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style.toStdString());
+        const Outcome r = Render({"tags.csv", "--style", c.style, "-o", "styled.svg"});
+        ASSERT_EQ(r.Status, 0) << r.Err.toStdString();
+        const QString svg = QString::fromUtf8(Read("styled.svg"));
+        int texts = 0;
+        for (auto it = text.globalMatch(svg); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QMap<QString, QString> a;
+            for (auto at = attribute.globalMatch(m.captured(1)); at.hasNext();) {
+                const QRegularExpressionMatch kv = at.next();
+                a.insert(kv.captured(1), kv.captured(2));
+            }
+            SCOPED_TRACE(m.captured(2).toStdString());
+            EXPECT_EQ(a.value(QStringLiteral("font-family")), c.family);
+            EXPECT_EQ(a.value(QStringLiteral("font-weight")), QLatin1String(c.weight));
+            EXPECT_EQ(a.value(QStringLiteral("font-style")), QLatin1String(c.slant));
+            if (c.fill)
+                EXPECT_EQ(a.value(QStringLiteral("fill")), QLatin1String(c.fill));
+            if (c.size)
+                EXPECT_EQ(a.value(QStringLiteral("font-size")), QLatin1String(c.size));
+            ++texts;
+        }
+        EXPECT_EQ(texts, 40);
+    }
+}
+
 // Each failing command: its exit status, a piece of its message, and no
 // picture (nor temporary file) left in the folder.
 TEST_F(RenderCommand, ErrorsExitNonZeroWithAMessageAndWriteNothing)
@@ -287,6 +392,60 @@ TEST_F(RenderCommand, ErrorsExitNonZeroWithAMessageAndWriteNothing)
         EXPECT_TRUE(r.Err.startsWith(QLatin1String("wordswarm-render: "))) << r.Err.toStdString();
         EXPECT_EQ(Files(), before) << "nothing written";
     }
+}
+
+// --all-pages with any --page, the first one included and in either order,
+// is a wrong command line; each of them alone is not.
+TEST_F(RenderCommand, PageAndAllPagesExcludeEachOther)
+{
+    struct Case
+    {
+        QStringList args;
+        int status;
+    } cases[] = {
+        {{"--page", "1"}, 0},
+        {{"--page", "2"}, 0},
+        {{"--all-pages"}, 0},
+        {{"--page", "1", "--all-pages"}, 2},
+        {{"--all-pages", "--page", "1"}, 2},
+        {{"--page=1", "--all-pages"}, 2},
+        {{"--page", "2", "--all-pages"}, 2},
+        {{"--all-pages", "--page", "9"}, 2},
+    };
+    // Small pages, so that there is a second one.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome r = Render(QStringList{"tags.csv", "--form", "cloud.form", "-o", "pages.pdf"} + c.args);
+        EXPECT_EQ(r.Status, c.status);
+        if (c.status == 0) {
+            EXPECT_TRUE(r.Err.isEmpty()) << r.Err.toStdString();
+            EXPECT_TRUE(QFile::remove(Path("pages.pdf")));
+        } else {
+            EXPECT_EQ(r.Err, QStringLiteral("wordswarm-render: --page and --all-pages exclude each other\n"
+                                            "Try 'wordswarm-render --help' for more information.\n"));
+            EXPECT_FALSE(QFile::exists(Path("pages.pdf")));
+        }
+    }
+}
+
+// A successful run prints nothing of the toolkit's, with a runtime folder
+// and without one.
+TEST_F(RenderCommand, ASuccessfulRunIsQuiet)
+{
+    const QStringList runs[] = {
+        {"tags.csv", "-o", "quiet.png"},
+        {"story.txt", "-o", "quiet.svg"},
+        {"tags.csv", "--form", "cloud.form", "--all-pages", "-o", "quiet.pdf"},
+        {"tags.csv", "--style", "blue.prm", "--scale", "2", "-o", "quiet.png"},
+    };
+    for (bool runtimeDir : {false, true})
+        for (const QStringList &args : runs) {
+            SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString() + (runtimeDir ? " (runtime folder)" : ""));
+            const Outcome r = Render(args, QByteArray(), runtimeDir);
+            EXPECT_EQ(r.Status, 0);
+            EXPECT_EQ(r.Err, QString());
+            EXPECT_EQ(r.Out, QString());
+        }
 }
 
 TEST_F(RenderCommand, AFailedRunLeavesAnExistingPictureAsItWas)
