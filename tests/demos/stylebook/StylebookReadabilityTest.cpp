@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The style index stays readable under every shipped style. The index takes
 // its colours from the large cloud, so a style decides them: each caption
 // the index draws (the style names in their normal, chosen and hovered
