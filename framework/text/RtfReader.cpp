@@ -415,6 +415,10 @@ private:
     {
         if (entryFont_ >= 0 && (fonts_.size() < size_t(RtfMaxTableEntries) || fonts_.count(entryFont_))) {
             int codePage = entryCodePage_ ? entryCodePage_ : CodePageOfCharset(entryCharset_);
+            // A code page that cannot be decoded here is as good as none: the
+            // document's applies.
+            if (codePage && decoder(codePage).CodePage() != codePage)
+                codePage = 0;
             String name;
             decoder(codePage ? codePage : ansiCpg_)
                 .Decode(entryName_.data(), static_cast<qsizetype>(entryName_.size()), name);
@@ -769,7 +773,8 @@ private:
             beginFontEntry(clampInt(param, 0, INT_MAX));
             break;
         case Kw::FontCharset:
-            entryCharset_ = clampInt(param, 0, 255);
+            // Kept as it stands: a number beyond the known sets is no set.
+            entryCharset_ = clampInt(param, INT_MIN, INT_MAX);
             break;
         case Kw::FontCodePage:
             if (hasParam && param > 0 && param <= 65535)

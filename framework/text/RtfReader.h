@@ -11,7 +11,9 @@
 // - \'hh escapes, and raw bytes above 0x7F, in the code page of the current
 //   font (\fcharset, \cpg in the font table) or else of the document
 //   (\ansicpg; \ansi, \mac, \pc, \pca); any code page Qt can convert, the
-//   double-byte ones included;
+//   double-byte ones and the Mac ones included. A font whose character set
+//   is unknown (\fcharset256) or whose code page Qt cannot convert takes the
+//   document's code page;
 // - \uN (negative N counted from 65536, N above 65535 as one character
 //   outside the basic plane) with the \ucN fallback characters after it
 //   skipped; a skip ends at the end of the group;
