@@ -32,6 +32,7 @@ enum class Kw : uint8_t {
     Underline,
     UnderlineNone,
     Strike,
+    Hidden,
     FontSize,
     Color,
     Font,
@@ -89,6 +90,7 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
         t["ulnone"] = {Kw::UnderlineNone};
         t["strike"] = {Kw::Strike};
         t["striked"] = {Kw::Strike};
+        t["v"] = {Kw::Hidden};
         t["fs"] = {Kw::FontSize};
         t["cf"] = {Kw::Color};
         t["f"] = {Kw::Font};
@@ -202,6 +204,8 @@ struct GroupState
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
+    // \v: hidden text, which is left out of the text.
+    bool Hidden = false;
     Integer FontSize = 24;
     Integer Color = 0;
     Integer Font = -1; // -1: the document's default font (\deff)
@@ -210,7 +214,7 @@ struct GroupState
 
     void ResetCharacterFormat()
     {
-        Bold = Italic = Underline = Strike = false;
+        Bold = Italic = Underline = Strike = Hidden = false;
         FontSize = 24;
         Color = 0;
         Font = -1;
@@ -297,6 +301,8 @@ private:
     void appendLatin1(const unsigned char *s, qsizetype n)
     {
         flushBytes();
+        if (st_.Hidden)
+            return;
         prepare();
         doc_.Text.append(QLatin1StringView(reinterpret_cast<const char *>(s), n));
     }
@@ -304,15 +310,23 @@ private:
     void appendChar(char16_t c)
     {
         flushBytes();
+        if (st_.Hidden)
+            return;
         prepare();
         doc_.Text.append(QChar(c));
     }
 
-    // Decodes the \'hh and 8-bit bytes gathered so far in the current code page.
+    // Decodes the \'hh and 8-bit bytes gathered so far in the current code
+    // page. Every change of state flushes first, so the bytes were all read
+    // in the state there is now.
     void flushBytes()
     {
         if (bytes_.empty())
             return;
+        if (st_.Hidden) {
+            bytes_.clear();
+            return;
+        }
         prepare();
         decoded_.clear();
         decoder(currentCodePage()).Decode(bytes_.data(), static_cast<qsizetype>(bytes_.size()), decoded_);
@@ -328,6 +342,11 @@ private:
             return;
         Int64 v = param < 0 ? param + 65536 : param;
         flushBytes();
+        if (st_.Hidden) {
+            // Hidden, but its fallback characters are still passed over.
+            skip_ = st_.Uc;
+            return;
+        }
         if (v < 0 || v > 0x10FFFF) {
             prepare();
             doc_.Text.append(QChar::ReplacementCharacter);
@@ -718,6 +737,9 @@ private:
             break;
         case Kw::Strike:
             st_.Strike = on;
+            break;
+        case Kw::Hidden:
+            st_.Hidden = on;
             break;
         case Kw::FontSize:
             // Half points; nothing or nonsense is the default twelve points.

@@ -22,6 +22,9 @@
 // - character formatting \b, \i, \ul (and its variants), \ulnone, \strike,
 //   \fs, \cf, \f, \plain, group by group, with the font and colour tables
 //   that \f and \cf refer to;
+// - hidden text (\v): left out of the text, as a word processor that does
+//   not show hidden text leaves it out of the page; its \u fallbacks are
+//   still skipped;
 // - skipped without a trace: \* destinations, the style sheet, the
 //   information group, pictures and objects, headers, footers, footnotes,
 //   field instructions (a field's result is kept) and the other tables, and

@@ -64,6 +64,22 @@ TEST_F(KeyfinderParse, EditsCountAtTheNextParseWhichKeepsTheChosenLabel)
     EXPECT_EQ(form->reDoc->SelLength(), 0);
 }
 
+TEST_F(KeyfinderParse, HiddenTextIsNeitherShownNorCounted)
+{
+    QTemporaryDir dir;
+    const String path = dir.path() + QStringLiteral("/hidden.rtf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi visible words{\\v  secret hidden\\par}\\par "
+            "more \\v ghost ghost\\v0 words {\\v\\b invisible}text}");
+    f.close();
+    form->LoadDocument(path);
+    EXPECT_EQ(form->reDoc->Text(), QStringLiteral("visible words\nmore words text"));
+    const QStringList expected = {"more=1", "text=1", "visible=1", "words=2"};
+    EXPECT_EQ(itemList(form->ksABC), expected);
+    EXPECT_EQ(itemList(form->wordSwarm), expected);
+}
+
 TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
 {
     QTemporaryDir dir;

@@ -200,6 +200,28 @@ TEST_F(RichEdit, LoadsOtherFilesAsPlainText)
     EXPECT_FALSE(formatAt(0).hasProperty(QTextFormat::FontPixelSize));
 }
 
+// The box shows what a word processor shows: no hidden text.
+TEST_F(RichEdit, ShowsNoHiddenText)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray rtf;
+        String text;
+    };
+    const Case cases[] = {
+        {"hidden text", "{\\rtf1 shown {\\v hidden\\par}words\\v  and\\v0  more}", u("shown words more")},
+        {"hidden paragraphs", "{\\rtf1 one\\par{\\v two\\par}three}", u("one\nthree")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->LoadFromFile(write("doc.rtf", c.rtf));
+        EXPECT_EQ(edit->Text(), c.text);
+        EXPECT_EQ(edit->TextEdit()->toPlainText(), c.text);
+        EXPECT_EQ(edit->GetTextLen(), Integer(c.text.size()));
+    }
+}
+
 TEST_F(RichEdit, AFileThatCannotBeReadLeavesTheDocument)
 {
     const String good = write("good.rtf", "{\\rtf1 kept {\\b text}}");

@@ -91,6 +91,13 @@ TEST(RtfReader, SnippetsAndTheTextTheyGive)
          "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset99999999999 X;}}\\f0 \\'e8}", u("č")},
         {"a negative character set number",
          "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset-204 X;}}\\f0 \\'e8}", u("č")},
+        {"hidden text between \\v and \\v0", "{\\rtf1 shown \\v hidden \\v0 text}", u("shown text")},
+        {"a hidden group", "{\\rtf1 shown {\\v hidden }text}", u("shown text")},
+        {"\\plain ends hidden text", "{\\rtf1 a\\v b\\plain c}", u("ac")},
+        {"hidden escapes, \\u, specials and paragraph marks",
+         "{\\rtf1 a{\\v \\'e9\\u8364?\\emdash\\tab\\par\\~\\\\}b}", u("ab")},
+        {"a \\u fallback is still skipped when hidden", "{\\rtf1\\uc2 a\\v\\u8364??\\v0 b}", u("ab")},
+        {"a surrogate pair around hidden text", "{\\rtf1 \\u-10179?{\\v x}\\u-8704?}", u("😀")},
     };
     for (const Snippet &c : cases) {
         SCOPED_TRACE(c.name);
