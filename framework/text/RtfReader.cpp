@@ -482,13 +482,19 @@ private:
 
     // ---- groups
 
+    // Past RtfMaxNesting no state is kept for a new group: the groups deeper
+    // than the limit all start from the state of the group at the limit, and
+    // each one that closes returns to it.
     void openGroup()
     {
         flushBytes();
-        if (stack_.size() >= size_t(RtfMaxNesting))
-            throw ERtfError(
-                QStringLiteral("The document nests groups more than %1 levels deep").arg(RtfMaxNesting));
-        stack_.push_back(st_);
+        if (stack_.size() < size_t(RtfMaxNesting)) {
+            stack_.push_back(st_);
+        } else {
+            if (overflow_ == 0)
+                limitState_ = st_;
+            ++overflow_;
+        }
         skip_ = 0;
     }
 
@@ -500,6 +506,12 @@ private:
         if (!skipped && st_.Destination == Dest::FontTable)
             commitFont();
         skip_ = 0;
+        if (overflow_ > 0) {
+            --overflow_;
+            st_ = limitState_;
+            fmtDirty_ = true;
+            return;
+        }
         if (stack_.empty()) {
             done_ = true;
             return;
@@ -774,10 +786,20 @@ private:
             deff_ = clampInt(param, 0, INT_MAX);
             break;
         case Kw::FontTable:
+            // Past the nesting limit a group cannot hold a table of its own:
+            // its state would not end with it.
+            if (overflow_ > 0) {
+                skipGroup();
+                return;
+            }
             st_.Destination = Dest::FontTable;
             commitFont();
             return;
         case Kw::ColorTable:
+            if (overflow_ > 0) {
+                skipGroup();
+                return;
+            }
             st_.Destination = Dest::ColorTable;
             red_ = green_ = blue_ = 0;
             colorSeen_ = false;
@@ -885,7 +907,9 @@ private:
     TRtfDocument doc_;
 
     GroupState st_;
-    std::vector<GroupState> stack_;
+    std::vector<GroupState> stack_; // at most RtfMaxNesting states
+    size_t overflow_ = 0;           // groups open past the limit
+    GroupState limitState_;         // the state they share
     bool fmtDirty_ = true;
     Integer skip_ = 0;         // fallback characters of \u still to pass over
     char16_t pendingHigh_ = 0; // a high surrogate from \u waiting for its partner

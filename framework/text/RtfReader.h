@@ -32,9 +32,11 @@
 //
 // Outside input is read defensively. Everything is done in one pass over
 // the bytes, in time and memory linear in their number:
-// - groups with state may nest at most RtfMaxNesting deep: a deeper
-//   document raises ERtfError (groups that are being skipped are counted,
-//   not kept, and have no limit);
+// - a state is kept for at most RtfMaxNesting nested groups. Deeper groups
+//   are read all the same: they share the state of the group at the limit
+//   (each starts from it and gives it back when it closes; a font or colour
+//   table there is skipped), so a document is never lost for being deep
+//   (groups that are being skipped are counted, not kept);
 // - a truncated document ends where the bytes end, groups still open;
 //   whatever follows the brace that closes the document is ignored;
 // - a \bin length beyond the end stops at the end; parameters are held to
@@ -48,7 +50,7 @@
 #include "framework/core/Types.h"
 #include <vector>
 
-// A document that cannot be read (not RTF, or nested too deep).
+// A document that cannot be read (not RTF).
 WS_DECLARE_EXCEPTION(ERtfError, EReadError)
 
 inline constexpr int RtfMaxNesting = 1000;
@@ -93,8 +95,7 @@ struct TRtfDocument
 bool IsRtf(const char *data, qsizetype size);
 bool IsRtf(const QByteArray &bytes);
 
-// The document's text and formatting. ERtfError when it is not RTF or nests
-// groups too deep.
+// The document's text and formatting. ERtfError when it is not RTF.
 TRtfDocument ReadRtf(const char *data, qsizetype size);
 TRtfDocument ReadRtf(const QByteArray &bytes);
 // The document's plain text alone (the same text, without the runs).

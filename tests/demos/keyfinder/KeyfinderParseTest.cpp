@@ -1,8 +1,10 @@
 // Loading documents and parsing their keywords: the plain-text sample, a
-// document without letters, edits parsed again, the open dialog, and files
-// that cannot be read, which leave the document and keywords in place.
+// document without letters, edits parsed again, hidden text, the open
+// dialog, files that cannot be read, which leave the document and keywords
+// in place, and damaged or deeply nested ones, which read all the same.
 #include "KeyfinderTestSupport.h"
 #include "framework/text/RtfReader.h"
+#include "support/FileSupport.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -110,12 +112,11 @@ TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
 
     // Files that cannot be read: the error is reported, the document and its
     // keywords stay.
-    const String deep = write("deep.rtf", "{\\rtf1" + QByteArray(RtfMaxNesting, '{') + "words");
-    open(deep);
+    const String socket = dir.path() + QStringLiteral("/socket.rtf");
+    ASSERT_TRUE(MakeUnopenableFile(socket));
+    open(socket);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0],
-              QStringLiteral("Cannot read file \"%1\". The document nests groups more than 1000 levels deep")
-                  .arg(deep));
+    EXPECT_EQ(messages[0], QStringLiteral("Cannot open file \"%1\". No such device or address").arg(socket));
     unchanged();
     const String locked = write("locked.rtf", "{\\rtf1 secret words}");
     QFile::setPermissions(locked, QFileDevice::Permissions());
@@ -127,6 +128,8 @@ TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
     }
 
     // Damaged and foreign files still read as far as they go.
+    open(write("deep.rtf", "{\\rtf1" + QByteArray(RtfMaxNesting * 3, '{') + "deep words"));
+    EXPECT_EQ(itemList(form->ksABC), (QStringList{"deep=1", "words=1"}));
     open(write("truncated.rtf", "{\\rtf1 {\\b truncated} words {\\i and"));
     EXPECT_EQ(form->reDoc->Text(), QStringLiteral("truncated words and"));
     EXPECT_EQ(itemList(form->ksABC), (QStringList{"truncated=1", "words=1"}));

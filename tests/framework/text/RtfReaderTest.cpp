@@ -328,19 +328,61 @@ TEST(RtfReader, WhatCannotBeRead)
          {QByteArray(), QByteArray("{\\rt"), QByteArray("plain text"), QByteArray(" {\\rtf1 x}")})
         EXPECT_THROW(ReadRtf(bytes), ERtfError) << bytes.toStdString();
 
-    // Nesting: as deep as the limit reads, one more does not.
-    const QByteArray deepest = "{\\rtf1" + QByteArray(RtfMaxNesting - 1, '{') + "x";
-    EXPECT_EQ(RtfToText(deepest), u("x"));
-    const QByteArray tooDeep = "{\\rtf1" + QByteArray(RtfMaxNesting, '{') + "x";
-    try {
-        ReadRtf(tooDeep);
-        ADD_FAILURE() << "read";
-    } catch (const ERtfError &e) {
-        EXPECT_EQ(e.Message(), u("The document nests groups more than 1000 levels deep"));
-    }
     // Groups being skipped are counted, not kept: no limit.
     const QByteArray skipped = "{\\rtf1{\\*" + QByteArray(100000, '{') + QByteArray(100000, '}') + "}x}";
     EXPECT_EQ(RtfToText(skipped), u("x"));
+}
+
+// A document nested deeper than the reader keeps states for: the groups
+// past the limit share the state of the group at the limit, and every word
+// arrives.
+TEST(RtfReader, DeepDocumentsKeepTheirText)
+{
+    // Words at every level on the way in and out, as deep as the limit, just
+    // past it, and as deep as real mail gets.
+    for (int depth : {RtfMaxNesting - 1, RtfMaxNesting, RtfMaxNesting + 1, 2714, 3000}) {
+        SCOPED_TRACE(depth);
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        String expected;
+        for (int i = 0; i < depth; ++i) {
+            rtf += "{\\fs20 in" + QByteArray::number(i) + ' ';
+            expected += QStringLiteral("in%1 ").arg(i);
+        }
+        for (int i = depth - 1; i >= 0; --i) {
+            rtf += "out" + QByteArray::number(i) + " }";
+            expected += QStringLiteral("out%1 ").arg(i);
+        }
+        rtf += "end}";
+        expected += u("end");
+        EXPECT_EQ(RtfToText(rtf), expected);
+        const TRtfDocument d = ReadRtf(rtf);
+        EXPECT_EQ(d.Text, expected);
+        ASSERT_FALSE(d.Runs.empty());
+        EXPECT_EQ(d.Runs.back().Format.FontSize, 24) << "the document's own state again at its end";
+    }
+
+    // Far deeper: time and memory grow with the length alone.
+    for (const QByteArray &brace : {QByteArray("{"), QByteArray("{\\b ")}) {
+        const int n = 100000;
+        const QByteArray rtf = "{\\rtf1 a" + brace.repeated(n) + "deep" + QByteArray(n, '}') + "b}";
+        EXPECT_EQ(RtfToText(rtf), u("adeepb"));
+        EXPECT_EQ(ReadRtf(rtf).Text, u("adeepb"));
+    }
+    EXPECT_EQ(RtfToText("{\\rtf1" + QByteArray(100000, '{') + "open to the end"), u("open to the end"));
+
+    // Past the limit, a group that closes hands back the state of the group
+    // at the limit: what a deep group turned on ends with it.
+    const QByteArray atLimit = "{\\rtf1" + QByteArray(RtfMaxNesting - 1, '{');
+    const QByteArray closing = QByteArray(RtfMaxNesting - 1, '}') + '}';
+    const TRtfDocument d = ReadRtf(atLimit + "\\i a{\\b b{\\v hidden}c}{{\\ul u}}d" + closing + " e}");
+    EXPECT_EQ(d.Text, u("abcud"));
+    EXPECT_EQ(describe(d), (QStringList{"a[-i-- 24 auto -]", "b[bi-- 24 auto -]", "c[-i-- 24 auto -]",
+                                        "u[-iu- 24 auto -]", "d[-i-- 24 auto -]"}))
+        << describe(d).join(u'|').toStdString();
+    // Tables (skipped there) and skipped groups work there too.
+    EXPECT_EQ(
+        RtfToText(atLimit + "{\\fonttbl{\\f0 A;}{\\f1 B;}}{\\colortbl;\\red9;}{\\*\\x{y}}x{z}" + closing),
+        u("xz"));
 }
 
 TEST(RtfReader, HostileInputEndsWithWellFormedText)
