@@ -7,6 +7,7 @@
 #include "framework/text/CodePages.h"
 #include <QHash>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ enum class Kw : uint8_t {
     Pca,
     AnsiCpg,
     Deff,
+    // {\upr{ANSI form}{\*\ud{Unicode form}}}
+    Upr,
     // the font and colour tables
     FontTable,
     ColorTable,
@@ -101,6 +104,7 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
         t["pca"] = {Kw::Pca};
         t["ansicpg"] = {Kw::AnsiCpg};
         t["deff"] = {Kw::Deff};
+        t["upr"] = {Kw::Upr};
         t["fonttbl"] = {Kw::FontTable};
         t["colortbl"] = {Kw::ColorTable};
         t["fcharset"] = {Kw::FontCharset};
@@ -159,7 +163,8 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
                               "operator",
                               "keywords",
                               "comment",
-                              "doccomm"})
+                              "doccomm",
+                              "nonesttables"})
             t[w] = {Kw::SkipDestination};
         return t;
     }();
@@ -482,12 +487,16 @@ private:
 
     // ---- groups
 
+    // How deep the current group is: 1 in the document's own group.
+    size_t depth() const { return stack_.size() + overflow_; }
+
     // Past RtfMaxNesting no state is kept for a new group: the groups deeper
     // than the limit all start from the state of the group at the limit, and
     // each one that closes returns to it.
     void openGroup()
     {
         flushBytes();
+        const size_t parent = depth();
         if (stack_.size() < size_t(RtfMaxNesting)) {
             stack_.push_back(st_);
         } else {
@@ -496,6 +505,38 @@ private:
             ++overflow_;
         }
         skip_ = 0;
+        if (parent == uprDepth_)
+            uprAlternative();
+    }
+
+    // A group inside \upr: the Unicode form, {\*\ud ...}, is read; the ANSI
+    // form before it is passed over. One group is passed over at most, so
+    // that a stray \upr costs no more than that.
+    void uprAlternative()
+    {
+        const unsigned char *q = p_;
+        auto lineEnds = [&] {
+            while (q < end_ && (*q == '\r' || *q == '\n'))
+                ++q;
+        };
+        lineEnds();
+        if (end_ - q >= 2 && q[0] == '\\' && q[1] == '*') {
+            q += 2;
+            lineEnds();
+            if (end_ - q >= 3 && std::memcmp(q, "\\ud", 3) == 0 && (end_ - q == 3 || !isLetter(q[3]))) {
+                p_ = q + 3;
+                bool hasParam = false;
+                readParameter(hasParam);
+                uprDepth_ = noUpr;
+                return;
+            }
+        }
+        if (uprSkipped_) {
+            uprDepth_ = noUpr;
+            return;
+        }
+        uprSkipped_ = true;
+        skipGroup();
     }
 
     // Skipped: the group's contents were passed over, so it holds no font
@@ -506,6 +547,8 @@ private:
         if (!skipped && st_.Destination == Dest::FontTable)
             commitFont();
         skip_ = 0;
+        if (depth() == uprDepth_)
+            uprDepth_ = noUpr;
         if (overflow_ > 0) {
             --overflow_;
             st_ = limitState_;
@@ -696,6 +739,11 @@ private:
         }
         if (info.Kind == Kw::SkipDestination) {
             skipGroup();
+            return;
+        }
+        if (info.Kind == Kw::Upr) {
+            uprDepth_ = depth();
+            uprSkipped_ = false;
             return;
         }
         switch (st_.Destination) {
@@ -910,6 +958,9 @@ private:
     std::vector<GroupState> stack_; // at most RtfMaxNesting states
     size_t overflow_ = 0;           // groups open past the limit
     GroupState limitState_;         // the state they share
+    static constexpr size_t noUpr = SIZE_MAX;
+    size_t uprDepth_ = noUpr; // the depth of the \upr group being read
+    bool uprSkipped_ = false; // whether its ANSI form was passed over
     bool fmtDirty_ = true;
     Integer skip_ = 0;         // fallback characters of \u still to pass over
     char16_t pendingHigh_ = 0; // a high surrogate from \u waiting for its partner

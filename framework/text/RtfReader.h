@@ -16,7 +16,8 @@
 //   document's code page;
 // - \uN (negative N counted from 65536, N above 65535 as one character
 //   outside the basic plane) with the \ucN fallback characters after it
-//   skipped; a skip ends at the end of the group;
+//   skipped; a skip ends at the end of the group; of {\upr{ANSI form}
+//   {\*\ud{Unicode form}}} the Unicode form;
 // - the special characters (\emdash, \lquote, \~ no-break space, \_ no-break
 //   hyphen ...; the optional hyphen \- is dropped);
 // - character formatting \b, \i, \ul (and its variants), \ulnone, \strike,
@@ -27,8 +28,9 @@
 //   still skipped;
 // - skipped without a trace: \* destinations, the style sheet, the
 //   information group, pictures and objects, headers, footers, footnotes,
-//   field instructions (a field's result is kept) and the other tables, and
-//   the data of \bin.
+//   field instructions (a field's result is kept) and the other tables, the
+//   fallback for readers without nested tables (\nonesttables), and the
+//   data of \bin.
 //
 // Outside input is read defensively. Everything is done in one pass over
 // the bytes, in time and memory linear in their number:

@@ -91,6 +91,16 @@ TEST(RtfReader, SnippetsAndTheTextTheyGive)
          "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset99999999999 X;}}\\f0 \\'e8}", u("č")},
         {"a negative character set number",
          "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset-204 X;}}\\f0 \\'e8}", u("č")},
+        {"the fallback for readers without nested tables",
+         "{\\rtf1\\ansi \\trowd\\cellx5000\\pard\\intbl\\itap2 "
+         "A\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}"
+         "{\\nonesttables FALLBACK\\par}\\pard\\intbl\\itap1 B\\cell\\row}",
+         u("A\tB\t\n")},
+        {"\\upr shows its Unicode form", "{\\rtf1\\ansi x {\\upr{G}{\\*\\ud{\\uc0\\u915}}} y}", u("x Γ y")},
+        {"\\upr over several lines",
+         "{\\rtf1\\ansi x {\\upr\r\n{\\b G\\'e9}\r\n{\\*\r\n\\ud\r\n{\\u915?\\u937?}}} y}", u("x ΓΩ y")},
+        {"\\ud outside \\upr is skipped", "{\\rtf1 a{\\*\\ud{b}}c}", u("ac")},
+        {"a stray \\upr passes over one group at most", "{\\rtf1 \\upr a{b}{c}{\\*\\ud d}{e}}", u("ace")},
         {"hidden text between \\v and \\v0", "{\\rtf1 shown \\v hidden \\v0 text}", u("shown text")},
         {"a hidden group", "{\\rtf1 shown {\\v hidden }text}", u("shown text")},
         {"\\plain ends hidden text", "{\\rtf1 a\\v b\\plain c}", u("ac")},
@@ -379,10 +389,11 @@ TEST(RtfReader, DeepDocumentsKeepTheirText)
     EXPECT_EQ(describe(d), (QStringList{"a[-i-- 24 auto -]", "b[bi-- 24 auto -]", "c[-i-- 24 auto -]",
                                         "u[-iu- 24 auto -]", "d[-i-- 24 auto -]"}))
         << describe(d).join(u'|').toStdString();
-    // Tables (skipped there) and skipped groups work there too.
+    // Tables (skipped there), skipped groups and \upr work there too.
     EXPECT_EQ(
         RtfToText(atLimit + "{\\fonttbl{\\f0 A;}{\\f1 B;}}{\\colortbl;\\red9;}{\\*\\x{y}}x{z}" + closing),
         u("xz"));
+    EXPECT_EQ(RtfToText(atLimit + "x{\\upr{G}{\\*\\ud{\\uc0\\u915}}}y" + closing), u("xΓy"));
 }
 
 TEST(RtfReader, HostileInputEndsWithWellFormedText)
