@@ -15,12 +15,13 @@
 //
 // Lines are the paragraphs; Lines()->Text() is Text() (no final line break).
 // Lines()->LoadFromFile reads a file that begins with "{\rtf" as rich text,
-// with its character formatting (ReadRtf), and any other file, or every
-// file while PlainText is set, as plain text (byte-order mark, else UTF-8 or
-// Windows-1252, as string lists read text). Loading is all or nothing: the
-// file is read and converted completely before the box changes, so a file
-// that cannot be read (EFOpenError, or ERtfError naming the file) leaves the
-// previous document as it was.
+// with its character formatting (ReadRtf; hidden text is left out, as word
+// processors hide it), and any other file, or every file while PlainText is
+// set, as plain text (byte-order mark, else UTF-8 or Windows-1252, as string
+// lists read text). Loading is all or nothing: the file is read and
+// converted completely before the box changes, so a file that cannot be read
+// (EFOpenError, or ERtfError naming the file) leaves the previous document
+// as it was.
 //
 // The look: HideSelection false keeps the selection visible while the box
 // has no focus; WantReturns false leaves Enter to the form (Ctrl+Enter

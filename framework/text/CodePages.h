@@ -3,17 +3,19 @@
 #pragma once
 // Windows code pages by number, for documents that name the code page of
 // their bytes (RTF: \ansicpg, \cpg, and \fcharset through
-// CodePageOfCharset). Windows-1252 is the framework's own table
-// (AnsiToChar); the others are Qt's converters. A code page Qt does not know
-// reads as Windows-1252.
+// CodePageOfCharset), the Mac pages (10000 and up) among them. Windows-1252
+// is the framework's own table (AnsiToChar); the others are Qt's converters
+// (Mac Icelandic, where Qt has none, is Mac Roman with its own six letters).
+// A code page Qt does not know reads as Windows-1252.
 #include "framework/core/Types.h"
 #include <QStringDecoder>
 #include <array>
 
 // The code page of a font character set (ANSI_CHARSET 0 -> 1252,
-// EASTEUROPE_CHARSET 238 -> 1250, SHIFTJIS_CHARSET 128 -> 932 ...); 0 for
-// DEFAULT_CHARSET, SYMBOL_CHARSET and unknown sets, which take the
-// document's code page.
+// EASTEUROPE_CHARSET 238 -> 1250, SHIFTJIS_CHARSET 128 -> 932 ..., and the
+// Mac sets 77 to 89: 77 Mac Roman -> 10000, 78 Mac Japanese -> 10001 ...);
+// 0 for DEFAULT_CHARSET, SYMBOL_CHARSET and any number it does not know
+// (256 and up, negative ones), which take the document's code page.
 int CodePageOfCharset(int charset);
 
 // Decodes bytes of one code page. Single-byte code pages go through a table

@@ -9,6 +9,7 @@
 #include "framework/text/CodePages.h"
 #include <QHash>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ enum class Kw : uint8_t {
     Underline,
     UnderlineNone,
     Strike,
+    Hidden,
     FontSize,
     Color,
     Font,
@@ -45,6 +47,8 @@ enum class Kw : uint8_t {
     Pca,
     AnsiCpg,
     Deff,
+    // {\upr{ANSI form}{\*\ud{Unicode form}}}
+    Upr,
     // the font and colour tables
     FontTable,
     ColorTable,
@@ -91,6 +95,7 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
         t["ulnone"] = {Kw::UnderlineNone};
         t["strike"] = {Kw::Strike};
         t["striked"] = {Kw::Strike};
+        t["v"] = {Kw::Hidden};
         t["fs"] = {Kw::FontSize};
         t["cf"] = {Kw::Color};
         t["f"] = {Kw::Font};
@@ -101,6 +106,7 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
         t["pca"] = {Kw::Pca};
         t["ansicpg"] = {Kw::AnsiCpg};
         t["deff"] = {Kw::Deff};
+        t["upr"] = {Kw::Upr};
         t["fonttbl"] = {Kw::FontTable};
         t["colortbl"] = {Kw::ColorTable};
         t["fcharset"] = {Kw::FontCharset};
@@ -159,7 +165,8 @@ const std::unordered_map<std::string_view, KeywordInfo> &keywords()
                               "operator",
                               "keywords",
                               "comment",
-                              "doccomm"})
+                              "doccomm",
+                              "nonesttables"})
             t[w] = {Kw::SkipDestination};
         return t;
     }();
@@ -204,6 +211,8 @@ struct GroupState
     bool Italic = false;
     bool Underline = false;
     bool Strike = false;
+    // \v: hidden text, which is left out of the text.
+    bool Hidden = false;
     Integer FontSize = 24;
     Integer Color = 0;
     Integer Font = -1; // -1: the document's default font (\deff)
@@ -212,7 +221,7 @@ struct GroupState
 
     void ResetCharacterFormat()
     {
-        Bold = Italic = Underline = Strike = false;
+        Bold = Italic = Underline = Strike = Hidden = false;
         FontSize = 24;
         Color = 0;
         Font = -1;
@@ -299,6 +308,8 @@ private:
     void appendLatin1(const unsigned char *s, qsizetype n)
     {
         flushBytes();
+        if (st_.Hidden)
+            return;
         prepare();
         doc_.Text.append(QLatin1StringView(reinterpret_cast<const char *>(s), n));
     }
@@ -306,15 +317,23 @@ private:
     void appendChar(char16_t c)
     {
         flushBytes();
+        if (st_.Hidden)
+            return;
         prepare();
         doc_.Text.append(QChar(c));
     }
 
-    // Decodes the \'hh and 8-bit bytes gathered so far in the current code page.
+    // Decodes the \'hh and 8-bit bytes gathered so far in the current code
+    // page. Every change of state flushes first, so the bytes were all read
+    // in the state there is now.
     void flushBytes()
     {
         if (bytes_.empty())
             return;
+        if (st_.Hidden) {
+            bytes_.clear();
+            return;
+        }
         prepare();
         decoded_.clear();
         decoder(currentCodePage()).Decode(bytes_.data(), static_cast<qsizetype>(bytes_.size()), decoded_);
@@ -330,6 +349,11 @@ private:
             return;
         Int64 v = param < 0 ? param + 65536 : param;
         flushBytes();
+        if (st_.Hidden) {
+            // Hidden, but its fallback characters are still passed over.
+            skip_ = st_.Uc;
+            return;
+        }
         if (v < 0 || v > 0x10FFFF) {
             prepare();
             doc_.Text.append(QChar::ReplacementCharacter);
@@ -417,6 +441,10 @@ private:
     {
         if (entryFont_ >= 0 && (fonts_.size() < size_t(RtfMaxTableEntries) || fonts_.count(entryFont_))) {
             int codePage = entryCodePage_ ? entryCodePage_ : CodePageOfCharset(entryCharset_);
+            // A code page that cannot be decoded here is as good as none: the
+            // document's applies.
+            if (codePage && decoder(codePage).CodePage() != codePage)
+                codePage = 0;
             String name;
             decoder(codePage ? codePage : ansiCpg_)
                 .Decode(entryName_.data(), static_cast<qsizetype>(entryName_.size()), name);
@@ -461,14 +489,56 @@ private:
 
     // ---- groups
 
+    // How deep the current group is: 1 in the document's own group.
+    size_t depth() const { return stack_.size() + overflow_; }
+
+    // Past RtfMaxNesting no state is kept for a new group: the groups deeper
+    // than the limit all start from the state of the group at the limit, and
+    // each one that closes returns to it.
     void openGroup()
     {
         flushBytes();
-        if (stack_.size() >= size_t(RtfMaxNesting))
-            throw ERtfError(
-                QStringLiteral("The document nests groups more than %1 levels deep").arg(RtfMaxNesting));
-        stack_.push_back(st_);
+        const size_t parent = depth();
+        if (stack_.size() < size_t(RtfMaxNesting)) {
+            stack_.push_back(st_);
+        } else {
+            if (overflow_ == 0)
+                limitState_ = st_;
+            ++overflow_;
+        }
         skip_ = 0;
+        if (parent == uprDepth_)
+            uprAlternative();
+    }
+
+    // A group inside \upr: the Unicode form, {\*\ud ...}, is read; the ANSI
+    // form before it is passed over. One group is passed over at most, so
+    // that a stray \upr costs no more than that.
+    void uprAlternative()
+    {
+        const unsigned char *q = p_;
+        auto lineEnds = [&] {
+            while (q < end_ && (*q == '\r' || *q == '\n'))
+                ++q;
+        };
+        lineEnds();
+        if (end_ - q >= 2 && q[0] == '\\' && q[1] == '*') {
+            q += 2;
+            lineEnds();
+            if (end_ - q >= 3 && std::memcmp(q, "\\ud", 3) == 0 && (end_ - q == 3 || !isLetter(q[3]))) {
+                p_ = q + 3;
+                bool hasParam = false;
+                readParameter(hasParam);
+                uprDepth_ = noUpr;
+                return;
+            }
+        }
+        if (uprSkipped_) {
+            uprDepth_ = noUpr;
+            return;
+        }
+        uprSkipped_ = true;
+        skipGroup();
     }
 
     // Skipped: the group's contents were passed over, so it holds no font
@@ -479,6 +549,14 @@ private:
         if (!skipped && st_.Destination == Dest::FontTable)
             commitFont();
         skip_ = 0;
+        if (depth() == uprDepth_)
+            uprDepth_ = noUpr;
+        if (overflow_ > 0) {
+            --overflow_;
+            st_ = limitState_;
+            fmtDirty_ = true;
+            return;
+        }
         if (stack_.empty()) {
             done_ = true;
             return;
@@ -665,6 +743,11 @@ private:
             skipGroup();
             return;
         }
+        if (info.Kind == Kw::Upr) {
+            uprDepth_ = depth();
+            uprSkipped_ = false;
+            return;
+        }
         switch (st_.Destination) {
         case Dest::Body:
             bodyWord(info, hasParam, param);
@@ -717,6 +800,9 @@ private:
         case Kw::Strike:
             st_.Strike = on;
             break;
+        case Kw::Hidden:
+            st_.Hidden = on;
+            break;
         case Kw::FontSize:
             // Half points; nothing or nonsense is the default twelve points.
             st_.FontSize = hasParam && param > 0 ? clampInt(param, 1, 3276) : 24;
@@ -750,10 +836,20 @@ private:
             deff_ = clampInt(param, 0, INT_MAX);
             break;
         case Kw::FontTable:
+            // Past the nesting limit a group cannot hold a table of its own:
+            // its state would not end with it.
+            if (overflow_ > 0) {
+                skipGroup();
+                return;
+            }
             st_.Destination = Dest::FontTable;
             commitFont();
             return;
         case Kw::ColorTable:
+            if (overflow_ > 0) {
+                skipGroup();
+                return;
+            }
             st_.Destination = Dest::ColorTable;
             red_ = green_ = blue_ = 0;
             colorSeen_ = false;
@@ -771,7 +867,8 @@ private:
             beginFontEntry(clampInt(param, 0, INT_MAX));
             break;
         case Kw::FontCharset:
-            entryCharset_ = clampInt(param, 0, 255);
+            // Kept as it stands: a number beyond the known sets is no set.
+            entryCharset_ = clampInt(param, INT_MIN, INT_MAX);
             break;
         case Kw::FontCodePage:
             if (hasParam && param > 0 && param <= 65535)
@@ -860,7 +957,12 @@ private:
     TRtfDocument doc_;
 
     GroupState st_;
-    std::vector<GroupState> stack_;
+    std::vector<GroupState> stack_; // at most RtfMaxNesting states
+    size_t overflow_ = 0;           // groups open past the limit
+    GroupState limitState_;         // the state they share
+    static constexpr size_t noUpr = SIZE_MAX;
+    size_t uprDepth_ = noUpr; // the depth of the \upr group being read
+    bool uprSkipped_ = false; // whether its ANSI form was passed over
     bool fmtDirty_ = true;
     Integer skip_ = 0;         // fallback characters of \u still to pass over
     char16_t pendingHigh_ = 0; // a high surrogate from \u waiting for its partner

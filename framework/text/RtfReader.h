@@ -13,25 +13,34 @@
 // - \'hh escapes, and raw bytes above 0x7F, in the code page of the current
 //   font (\fcharset, \cpg in the font table) or else of the document
 //   (\ansicpg; \ansi, \mac, \pc, \pca); any code page Qt can convert, the
-//   double-byte ones included;
+//   double-byte ones and the Mac ones included. A font whose character set
+//   is unknown (\fcharset256) or whose code page Qt cannot convert takes the
+//   document's code page;
 // - \uN (negative N counted from 65536, N above 65535 as one character
 //   outside the basic plane) with the \ucN fallback characters after it
-//   skipped; a skip ends at the end of the group;
+//   skipped; a skip ends at the end of the group; of {\upr{ANSI form}
+//   {\*\ud{Unicode form}}} the Unicode form;
 // - the special characters (\emdash, \lquote, \~ no-break space, \_ no-break
 //   hyphen ...; the optional hyphen \- is dropped);
 // - character formatting \b, \i, \ul (and its variants), \ulnone, \strike,
 //   \fs, \cf, \f, \plain, group by group, with the font and colour tables
 //   that \f and \cf refer to;
+// - hidden text (\v): left out of the text, as a word processor that does
+//   not show hidden text leaves it out of the page; its \u fallbacks are
+//   still skipped;
 // - skipped without a trace: \* destinations, the style sheet, the
 //   information group, pictures and objects, headers, footers, footnotes,
-//   field instructions (a field's result is kept) and the other tables, and
-//   the data of \bin.
+//   field instructions (a field's result is kept) and the other tables, the
+//   fallback for readers without nested tables (\nonesttables), and the
+//   data of \bin.
 //
 // Outside input is read defensively. Everything is done in one pass over
 // the bytes, in time and memory linear in their number:
-// - groups with state may nest at most RtfMaxNesting deep: a deeper
-//   document raises ERtfError (groups that are being skipped are counted,
-//   not kept, and have no limit);
+// - a state is kept for at most RtfMaxNesting nested groups. Deeper groups
+//   are read all the same: they share the state of the group at the limit
+//   (each starts from it and gives it back when it closes; a font or colour
+//   table there is skipped), so a document is never lost for being deep
+//   (groups that are being skipped are counted, not kept);
 // - a truncated document ends where the bytes end, groups still open;
 //   whatever follows the brace that closes the document is ignored;
 // - a \bin length beyond the end stops at the end; parameters are held to
@@ -45,7 +54,7 @@
 #include "framework/core/Types.h"
 #include <vector>
 
-// A document that cannot be read (not RTF, or nested too deep).
+// A document that cannot be read (not RTF).
 WS_DECLARE_EXCEPTION(ERtfError, EReadError)
 
 inline constexpr int RtfMaxNesting = 1000;
@@ -90,8 +99,7 @@ struct TRtfDocument
 bool IsRtf(const char *data, qsizetype size);
 bool IsRtf(const QByteArray &bytes);
 
-// The document's text and formatting. ERtfError when it is not RTF or nests
-// groups too deep.
+// The document's text and formatting. ERtfError when it is not RTF.
 TRtfDocument ReadRtf(const char *data, qsizetype size);
 TRtfDocument ReadRtf(const QByteArray &bytes);
 // The document's plain text alone (the same text, without the runs).

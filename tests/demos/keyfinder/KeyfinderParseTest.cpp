@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 // Loading documents and parsing their keywords: the plain-text sample, a
-// document without letters, edits parsed again, the open dialog, and files
-// that cannot be read, which leave the document and keywords in place.
+// document without letters, edits parsed again, hidden text, the open
+// dialog, files that cannot be read, which leave the document and keywords
+// in place, and damaged or deeply nested ones, which read all the same.
 #include "KeyfinderTestSupport.h"
 #include "framework/text/RtfReader.h"
+#include "support/FileSupport.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -66,6 +68,22 @@ TEST_F(KeyfinderParse, EditsCountAtTheNextParseWhichKeepsTheChosenLabel)
     EXPECT_EQ(form->reDoc->SelLength(), 0);
 }
 
+TEST_F(KeyfinderParse, HiddenTextIsNeitherShownNorCounted)
+{
+    QTemporaryDir dir;
+    const String path = dir.path() + QStringLiteral("/hidden.rtf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi visible words{\\v  secret hidden\\par}\\par "
+            "more \\v ghost ghost\\v0 words {\\v\\b invisible}text}");
+    f.close();
+    form->LoadDocument(path);
+    EXPECT_EQ(form->reDoc->Text(), QStringLiteral("visible words\nmore words text"));
+    const QStringList expected = {"more=1", "text=1", "visible=1", "words=2"};
+    EXPECT_EQ(itemList(form->ksABC), expected);
+    EXPECT_EQ(itemList(form->wordSwarm), expected);
+}
+
 TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
 {
     QTemporaryDir dir;
@@ -96,12 +114,11 @@ TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
 
     // Files that cannot be read: the error is reported, the document and its
     // keywords stay.
-    const String deep = write("deep.rtf", "{\\rtf1" + QByteArray(RtfMaxNesting, '{') + "words");
-    open(deep);
+    const String socket = dir.path() + QStringLiteral("/socket.rtf");
+    ASSERT_TRUE(MakeUnopenableFile(socket));
+    open(socket);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0],
-              QStringLiteral("Cannot read file \"%1\". The document nests groups more than 1000 levels deep")
-                  .arg(deep));
+    EXPECT_EQ(messages[0], QStringLiteral("Cannot open file \"%1\". No such device or address").arg(socket));
     unchanged();
     const String locked = write("locked.rtf", "{\\rtf1 secret words}");
     QFile::setPermissions(locked, QFileDevice::Permissions());
@@ -113,6 +130,8 @@ TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
     }
 
     // Damaged and foreign files still read as far as they go.
+    open(write("deep.rtf", "{\\rtf1" + QByteArray(RtfMaxNesting * 3, '{') + "deep words"));
+    EXPECT_EQ(itemList(form->ksABC), (QStringList{"deep=1", "words=1"}));
     open(write("truncated.rtf", "{\\rtf1 {\\b truncated} words {\\i and"));
     EXPECT_EQ(form->reDoc->Text(), QStringLiteral("truncated words and"));
     EXPECT_EQ(itemList(form->ksABC), (QStringList{"truncated=1", "words=1"}));

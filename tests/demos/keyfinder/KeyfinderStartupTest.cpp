@@ -3,7 +3,7 @@
 // Start-up: the document beside the program, its keywords in both controls,
 // custom labels on; a missing start document and one that cannot be read.
 #include "KeyfinderTestSupport.h"
-#include "framework/text/RtfReader.h"
+#include "support/FileSupport.h"
 #include <QTemporaryDir>
 
 namespace {
@@ -91,9 +91,7 @@ class KeyfinderUnreadableStartDocument : public KeyfinderWindow
 protected:
     String dataFolder() const override
     {
-        QFile f(folder.path() + QLatin1Char('/') + TfrmMain::StartDocumentName());
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\\rtf1 " + QByteArray(RtfMaxNesting + 10, '{') + "deep");
+        EXPECT_TRUE(MakeUnopenableFile(folder.path() + QLatin1Char('/') + TfrmMain::StartDocumentName()));
         return folder.path();
     }
     QTemporaryDir folder;
@@ -102,8 +100,8 @@ protected:
 TEST_F(KeyfinderUnreadableStartDocument, ReportsTheErrorAndOpensAllTheSame)
 {
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot read file"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("nests groups"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot open file"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(TfrmMain::StartDocumentName())) << messages[0].toStdString();
     EXPECT_TRUE(form->Widget()->isVisible());
     EXPECT_TRUE(form->reDoc->Text().isEmpty());
     EXPECT_EQ(form->ksABC->Items()->Count(), 0);

@@ -11,6 +11,7 @@
 #include "framework/core/Encoding.h"
 #include "framework/graphics/QtConvert.h"
 #include "framework/text/RtfReader.h"
+#include "support/FileSupport.h"
 #include "support/TestSupport.h"
 #include <QDir>
 #include <QFile>
@@ -202,21 +203,46 @@ TEST_F(RichEdit, LoadsOtherFilesAsPlainText)
     EXPECT_FALSE(formatAt(0).hasProperty(QTextFormat::FontPixelSize));
 }
 
+// The box shows what a word processor shows: no hidden text, and every word
+// of a document however deep it nests its groups.
+TEST_F(RichEdit, ShowsNoHiddenTextAndEveryWordOfDeepDocuments)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray rtf;
+        String text;
+    };
+    const int deep = 2714;
+    const Case cases[] = {
+        {"hidden text", "{\\rtf1 shown {\\v hidden\\par}words\\v  and\\v0  more}", u("shown words more")},
+        {"hidden paragraphs", "{\\rtf1 one\\par{\\v two\\par}three}", u("one\nthree")},
+        {"deep groups", "{\\rtf1" + QByteArray(deep, '{') + "deep words" + QByteArray(deep, '}') + " after}",
+         u("deep words after")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->LoadFromFile(write("doc.rtf", c.rtf));
+        EXPECT_EQ(edit->Text(), c.text);
+        EXPECT_EQ(edit->TextEdit()->toPlainText(), c.text);
+        EXPECT_EQ(edit->GetTextLen(), Integer(c.text.size()));
+    }
+}
+
 TEST_F(RichEdit, AFileThatCannotBeReadLeavesTheDocument)
 {
     const String good = write("good.rtf", "{\\rtf1 kept {\\b text}}");
     edit->LoadFromFile(good);
     edit->SetSelStart(5);
     edit->SetSelLength(4);
-    const QByteArray tooDeep = "{\\rtf1" + QByteArray(RtfMaxNesting, '{') + "lost";
-    const String deepPath = write("deep.rtf", tooDeep);
+    const String socket = dir.path() + QStringLiteral("/socket.rtf");
+    ASSERT_TRUE(MakeUnopenableFile(socket));
     try {
-        edit->Lines()->LoadFromFile(deepPath);
+        edit->Lines()->LoadFromFile(socket);
         ADD_FAILURE() << "loaded";
-    } catch (const ERtfError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read file \"%1\". The document nests groups more than "
-                                              "1000 levels deep")
-                                   .arg(deepPath));
+    } catch (const EFOpenError &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot open file \"%1\". No such device or address").arg(socket));
     }
     EXPECT_THROW(edit->LoadFromFile(dir.path() + QStringLiteral("/missing.rtf")), EFOpenError);
     EXPECT_THROW(edit->LoadFromFile(dir.path()), EFOpenError);

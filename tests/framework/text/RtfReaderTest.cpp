@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -85,12 +86,142 @@ TEST(RtfReader, SnippetsAndTheTextTheyGive)
         {"huge parameters", "{\\rtf1\\fs999999999999999999 x\\u99999999999999?y}", u("x\xef\xbf\xbdy")},
         {"a minus without digits is text", "{\\rtf1\\b- x}", u("- x")},
         {"empty document", "{\\rtf1}", u("")},
+        {"a character set number beyond the table takes the document's code page",
+         "{\\rtf1\\mac\\ansicpg10000{\\fonttbl{\\f4\\fnil\\fcharset256 Times;}}\\f4 \\'80\\'8a\\'8e}",
+         u("Ääé")},
+        {"a huge character set number",
+         "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset99999999999 X;}}\\f0 \\'e8}", u("č")},
+        {"a negative character set number",
+         "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset-204 X;}}\\f0 \\'e8}", u("č")},
+        {"the fallback for readers without nested tables",
+         "{\\rtf1\\ansi \\trowd\\cellx5000\\pard\\intbl\\itap2 "
+         "A\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}"
+         "{\\nonesttables FALLBACK\\par}\\pard\\intbl\\itap1 B\\cell\\row}",
+         u("A\tB\t\n")},
+        {"\\upr shows its Unicode form", "{\\rtf1\\ansi x {\\upr{G}{\\*\\ud{\\uc0\\u915}}} y}", u("x Γ y")},
+        {"\\upr over several lines",
+         "{\\rtf1\\ansi x {\\upr\r\n{\\b G\\'e9}\r\n{\\*\r\n\\ud\r\n{\\u915?\\u937?}}} y}", u("x ΓΩ y")},
+        {"\\ud outside \\upr is skipped", "{\\rtf1 a{\\*\\ud{b}}c}", u("ac")},
+        {"a stray \\upr passes over one group at most", "{\\rtf1 \\upr a{b}{c}{\\*\\ud d}{e}}", u("ace")},
+        {"hidden text between \\v and \\v0", "{\\rtf1 shown \\v hidden \\v0 text}", u("shown text")},
+        {"a hidden group", "{\\rtf1 shown {\\v hidden }text}", u("shown text")},
+        {"\\plain ends hidden text", "{\\rtf1 a\\v b\\plain c}", u("ac")},
+        {"hidden escapes, \\u, specials and paragraph marks",
+         "{\\rtf1 a{\\v \\'e9\\u8364?\\emdash\\tab\\par\\~\\\\}b}", u("ab")},
+        {"a \\u fallback is still skipped when hidden", "{\\rtf1\\uc2 a\\v\\u8364??\\v0 b}", u("ab")},
+        {"a surrogate pair around hidden text", "{\\rtf1 \\u-10179?{\\v x}\\u-8704?}", u("😀")},
     };
     for (const Snippet &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RtfToText(c.rtf), c.text);
         EXPECT_EQ(ReadRtf(c.rtf).Text, c.text);
     }
+}
+
+// Mac documents: the code page of the document (\mac\ansicpg) or of a
+// font's Mac character set (\fcharset 77 and up). A row names the
+// converter it needs; where Qt has none by that name the row is skipped.
+struct MacCodePage
+{
+    const char *name;
+    const char *converter; // nullptr: the reader's own table
+    QByteArray rtf;
+    String text;
+};
+
+void PrintTo(const MacCodePage &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RtfMacCodePages : public ::testing::TestWithParam<MacCodePage>
+{
+};
+
+bool hasConverter(const char *name)
+{
+    return QStringDecoder(name).isValid();
+}
+
+TEST_P(RtfMacCodePages, ReadsTheText)
+{
+    const MacCodePage &c = GetParam();
+    if (c.converter && !hasConverter(c.converter))
+        GTEST_SKIP() << "Qt has no converter " << c.converter << " on this system";
+    EXPECT_EQ(RtfToText(c.rtf), c.text);
+    EXPECT_EQ(ReadRtf(c.rtf).Text, c.text);
+}
+
+const MacCodePage macCodePages[] = {
+    {"Japanese", "Shift_JIS",
+     "{\\rtf1\\mac\\ansicpg10001{\\fonttbl\\f0\\fnil\\fcharset78 X;}\\f0 "
+     "\\'82\\'cd\\'82\\'b6\\'82\\'df\\'82\\'c9}",
+     u("はじめに")},
+    {"JapaneseDocument", "Shift_JIS", "{\\rtf1\\mac\\ansicpg10001 \\'82\\'cd\\'82\\'b6\\'82\\'df\\'82\\'c9}",
+     u("はじめに")},
+    {"ChineseTraditional", "Big5", "{\\rtf1\\mac\\ansicpg10002 \\'a4\\'a4\\'a4\\'e5}", u("中文")},
+    {"Korean", "EUC-KR", "{\\rtf1\\mac\\ansicpg10003 \\'c7\\'d1\\'b1\\'b9\\'be\\'ee}", u("한국어")},
+    {"Greek", "x-mac-greek", "{\\rtf1\\mac\\ansicpg10006 \\'b0\\'f5\\'dc\\'ee\\'e1}", u("Αθήνα")},
+    {"Cyrillic", "x-mac-cyrillic", "{\\rtf1\\mac\\ansicpg10007 \\'8f\\'f0\\'e8\\'e2\\'e5\\'f2}", u("Привет")},
+    {"ChineseSimplified", "GB2312", "{\\rtf1\\mac\\ansicpg10008 \\'d6\\'d0\\'ce\\'c4}", u("中文")},
+    {"CentralEuropean", "x-mac-centraleurroman", "{\\rtf1\\mac\\ansicpg10029 \\'fc\\'97d\\'90}", u("Łódź")},
+    {"Icelandic", nullptr, "{\\rtf1\\mac\\ansicpg10079 \\'de\\'97r\\'ddur \\'a0\\'e0 \\'dc}",
+     u("Þórður Ýý Ð")},
+    {"Turkish", "x-mac-turkish", "{\\rtf1\\mac\\ansicpg10081 A\\'dbr\\'dd}", u("Ağrı")},
+    // The same pages named by a font's character set in a Windows document.
+    {"RomanFont", nullptr, "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset77 X;}}\\f0 \\'80\\'8a\\'8e}", u("Ääé")},
+    {"JapaneseFont", "Shift_JIS", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset78 X;}}\\f0 \\'82\\'cd\\'82\\'b6}",
+     u("はじ")},
+    {"KoreanFont", "EUC-KR", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset79 X;}}\\f0 \\'c7\\'d1\\'b1\\'b9}",
+     u("한국")},
+    {"ChineseSimplifiedFont", "GB2312",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset80 X;}}\\f0 \\'d6\\'d0\\'ce\\'c4}", u("中文")},
+    {"ChineseTraditionalFont", "Big5",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset81 X;}}\\f0 \\'a4\\'a4\\'a4\\'e5}", u("中文")},
+    {"GreekFont", "x-mac-greek",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset85 X;}}\\f0 \\'b0\\'f5\\'dc\\'ee\\'e1}", u("Αθήνα")},
+    {"TurkishFont", "x-mac-turkish", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset86 X;}}\\f0 A\\'dbr\\'dd}",
+     u("Ağrı")},
+    {"CentralEuropeanFont", "x-mac-centraleurroman",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset88 X;}}\\f0 \\'fc\\'97d\\'90}", u("Łódź")},
+    {"CyrillicFont", "x-mac-cyrillic",
+     "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset89 X;}}\\f0 \\'8f\\'f0\\'e8\\'e2\\'e5\\'f2}", u("Привет")},
+    // A Mac font next to a Windows one: each run in its own code page.
+    {"MixedFonts", "x-mac-cyrillic",
+     "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset89 Mac;}{\\f1\\fcharset204 Win;}}"
+     "\\f0 \\'8f\\f1 \\'cf\\f0 \\'f0}",
+     u("ППр")},
+};
+
+INSTANTIATE_TEST_SUITE_P(RtfReader, RtfMacCodePages, ::testing::ValuesIn(macCodePages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A Mac page Qt has no converter for: a font's character set is then no
+// character set (the document's code page applies), and a document's code
+// page reads as Windows-1252, the reader's default.
+TEST(RtfReader, MacPagesWithoutAConverterFallBack)
+{
+    struct Page
+    {
+        const char *converter;
+        int charset;
+        int codePage;
+    };
+    int tried = 0;
+    for (const Page &p :
+         {Page{"x-mac-hebrew", 83, 10005}, Page{"x-mac-arabic", 84, 10004}, Page{"x-mac-thai", 87, 10021}}) {
+        if (hasConverter(p.converter))
+            continue;
+        ++tried;
+        SCOPED_TRACE(p.converter);
+        const QByteArray font = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset" +
+                                QByteArray::number(p.charset) + " X;}}\\f0 \\'e8}";
+        EXPECT_EQ(RtfToText(font), u("č"));
+        const QByteArray document = "{\\rtf1\\mac\\ansicpg" + QByteArray::number(p.codePage) + " \\'e9}";
+        EXPECT_EQ(RtfToText(document), u("é"));
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "Qt has a converter for every Mac page tried here";
 }
 
 // The runs as "text[flags size colour font]" pieces, for comparison.
@@ -209,19 +340,62 @@ TEST(RtfReader, WhatCannotBeRead)
          {QByteArray(), QByteArray("{\\rt"), QByteArray("plain text"), QByteArray(" {\\rtf1 x}")})
         EXPECT_THROW(ReadRtf(bytes), ERtfError) << bytes.toStdString();
 
-    // Nesting: as deep as the limit reads, one more does not.
-    const QByteArray deepest = "{\\rtf1" + QByteArray(RtfMaxNesting - 1, '{') + "x";
-    EXPECT_EQ(RtfToText(deepest), u("x"));
-    const QByteArray tooDeep = "{\\rtf1" + QByteArray(RtfMaxNesting, '{') + "x";
-    try {
-        ReadRtf(tooDeep);
-        ADD_FAILURE() << "read";
-    } catch (const ERtfError &e) {
-        EXPECT_EQ(e.Message(), u("The document nests groups more than 1000 levels deep"));
-    }
     // Groups being skipped are counted, not kept: no limit.
     const QByteArray skipped = "{\\rtf1{\\*" + QByteArray(100000, '{') + QByteArray(100000, '}') + "}x}";
     EXPECT_EQ(RtfToText(skipped), u("x"));
+}
+
+// A document nested deeper than the reader keeps states for: the groups
+// past the limit share the state of the group at the limit, and every word
+// arrives.
+TEST(RtfReader, DeepDocumentsKeepTheirText)
+{
+    // Words at every level on the way in and out, as deep as the limit, just
+    // past it, and as deep as real mail gets.
+    for (int depth : {RtfMaxNesting - 1, RtfMaxNesting, RtfMaxNesting + 1, 2714, 3000}) {
+        SCOPED_TRACE(depth);
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        String expected;
+        for (int i = 0; i < depth; ++i) {
+            rtf += "{\\fs20 in" + QByteArray::number(i) + ' ';
+            expected += QStringLiteral("in%1 ").arg(i);
+        }
+        for (int i = depth - 1; i >= 0; --i) {
+            rtf += "out" + QByteArray::number(i) + " }";
+            expected += QStringLiteral("out%1 ").arg(i);
+        }
+        rtf += "end}";
+        expected += u("end");
+        EXPECT_EQ(RtfToText(rtf), expected);
+        const TRtfDocument d = ReadRtf(rtf);
+        EXPECT_EQ(d.Text, expected);
+        ASSERT_FALSE(d.Runs.empty());
+        EXPECT_EQ(d.Runs.back().Format.FontSize, 24) << "the document's own state again at its end";
+    }
+
+    // Far deeper: time and memory grow with the length alone.
+    for (const QByteArray &brace : {QByteArray("{"), QByteArray("{\\b ")}) {
+        const int n = 100000;
+        const QByteArray rtf = "{\\rtf1 a" + brace.repeated(n) + "deep" + QByteArray(n, '}') + "b}";
+        EXPECT_EQ(RtfToText(rtf), u("adeepb"));
+        EXPECT_EQ(ReadRtf(rtf).Text, u("adeepb"));
+    }
+    EXPECT_EQ(RtfToText("{\\rtf1" + QByteArray(100000, '{') + "open to the end"), u("open to the end"));
+
+    // Past the limit, a group that closes hands back the state of the group
+    // at the limit: what a deep group turned on ends with it.
+    const QByteArray atLimit = "{\\rtf1" + QByteArray(RtfMaxNesting - 1, '{');
+    const QByteArray closing = QByteArray(RtfMaxNesting - 1, '}') + '}';
+    const TRtfDocument d = ReadRtf(atLimit + "\\i a{\\b b{\\v hidden}c}{{\\ul u}}d" + closing + " e}");
+    EXPECT_EQ(d.Text, u("abcud"));
+    EXPECT_EQ(describe(d), (QStringList{"a[-i-- 24 auto -]", "b[bi-- 24 auto -]", "c[-i-- 24 auto -]",
+                                        "u[-iu- 24 auto -]", "d[-i-- 24 auto -]"}))
+        << describe(d).join(u'|').toStdString();
+    // Tables (skipped there), skipped groups and \upr work there too.
+    EXPECT_EQ(
+        RtfToText(atLimit + "{\\fonttbl{\\f0 A;}{\\f1 B;}}{\\colortbl;\\red9;}{\\*\\x{y}}x{z}" + closing),
+        u("xz"));
+    EXPECT_EQ(RtfToText(atLimit + "x{\\upr{G}{\\*\\ud{\\uc0\\u915}}}y" + closing), u("xΓy"));
 }
 
 TEST(RtfReader, HostileInputEndsWithWellFormedText)
