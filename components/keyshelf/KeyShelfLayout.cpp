@@ -214,7 +214,9 @@ std::vector<TKeyShelf::TPageBox> TKeyShelf::PageBoxes() const
 {
     std::vector<TPageBox> boxes;
     const Integer pages = PageCount();
-    if (!showPageNumbers_ || pages < 2)
+    // A row the label band has taken over shows nothing and has nothing to
+    // press, neither for the mouse nor for assistive technology.
+    if (!showPageNumbers_ || pages < 2 || IsRectEmpty(pageNumbersRect_))
         return boxes;
     const bool tabs = pageNumberStyle_ == pnsTabs;
     const Int64 m = GuideMargin();
