@@ -114,8 +114,10 @@ public:
     };
     // The page number boxes the row shows, left to right. When the row is
     // wide enough for every number they are pages 1, 2, ... in order; when
-    // it is not, a run of numbers around the current page, so that every
-    // page can be reached by stepping from number to number.
+    // it is not, a run of numbers around the current page (or the next or
+    // the first page's number where that is all there is room for), so that
+    // every page whose number fits the row can be reached by stepping from
+    // number to number. None while the label band has taken the row.
     std::vector<TPageBox> PageBoxes() const;
     // The label (not a separator) at a client point, or -1.
     Integer LabelAtPos(Integer X, Integer Y) const;

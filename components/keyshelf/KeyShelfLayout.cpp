@@ -216,7 +216,9 @@ std::vector<TKeyShelf::TPageBox> TKeyShelf::PageBoxes() const
 {
     std::vector<TPageBox> boxes;
     const Integer pages = PageCount();
-    if (!showPageNumbers_ || pages < 2)
+    // A row the label band has taken over shows nothing and has nothing to
+    // press, neither for the mouse nor for assistive technology.
+    if (!showPageNumbers_ || pages < 2 || IsRectEmpty(pageNumbersRect_))
         return boxes;
     const bool tabs = pageNumberStyle_ == pnsTabs;
     const Int64 m = GuideMargin();
@@ -274,10 +276,14 @@ std::vector<TKeyShelf::TPageBox> TKeyShelf::PageBoxes() const
         for (Integer p = first; p <= last; ++p)
             run.push_back(p);
     } else {
-        // Room for fewer than three numbers: the current one and the next
-        // (after the last page, the first), or the next alone, so that
-        // stepping on goes round every page.
-        const Integer next = current < pages ? current + 1 : 1;
+        // Room for fewer than three numbers: the current one and the next,
+        // or the next alone, so that stepping on goes round every page whose
+        // number fits. After the last page, and where the next page's number
+        // is too wide for the row (so are all after it), the next is the
+        // first page: from any page, even one whose own number does not fit,
+        // the first is a click away and the round starts again.
+        const bool nextFits = current < pages && start + PageBoxWidth(current + 1) < limit;
+        const Integer next = nextFits ? current + 1 : 1;
         const Int64 wc = PageBoxWidth(current), wn = PageBoxWidth(next);
         if (start + wc + gap + wn < limit)
             run = {current, next};

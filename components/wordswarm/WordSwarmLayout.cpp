@@ -1125,38 +1125,54 @@ void TWordSwarmLayoutPass::autoSizeControl()
     if (std::find(autoSizing.begin(), autoSizing.end(), &c) != autoSizing.end())
         return;
     TPadding *pad = c.Padding();
-    if (columns) {
-        Integer right = 0;
-        for (Integer k = count() - 1; k >= 0; --k) {
-            if (!visible(k))
-                continue;
-            const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
-            if (hf.Right < right - FCW)
+    // The parent may answer the new size with another size across the flow:
+    // a scroll box shows or hides a scroll bar for the new extent and
+    // re-aligns the control. The nested pass has then placed the items for
+    // that size without resizing, and the extent is taken again from where
+    // they stand now. A round or two settle it; the bound keeps a parent
+    // that never settles from looping.
+    constexpr int MaxRounds = 3;
+    for (int round = 0; round < MaxRounds; ++round) {
+        const Integer across = columns ? c.Height() : c.Width();
+        if (columns) {
+            Integer right = 0;
+            for (Integer k = count() - 1; k >= 0; --k) {
+                if (!visible(k))
+                    continue;
+                const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
+                if (hf.Right < right - FCW)
+                    break;
+                right = std::max(right, hf.Right);
+            }
+            const Integer width = Far(
+                right == 0 ? Int64(pad->Left()) + pad->Right() + 128 : Int64(right) + pad->Right(), FarCoord);
+            if (width == c.Width())
                 break;
-            right = std::max(right, hf.Right);
-        }
-        const Integer width =
-            Far(right == 0 ? Int64(pad->Left()) + pad->Right() + 128 : Int64(right) + pad->Right(), FarCoord);
-        if (width != c.Width())
             resize(c.Left(), c.Top(), width, c.Height());
-    } else {
-        Integer bottom = 0;
-        for (Integer k = count() - 1; k >= 0; --k) {
-            if (!visible(k))
-                continue;
-            const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
-            if (hf.Bottom < bottom - RH)
+        } else {
+            Integer bottom = 0;
+            for (Integer k = count() - 1; k >= 0; --k) {
+                if (!visible(k))
+                    continue;
+                const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
+                if (hf.Bottom < bottom - RH)
+                    break;
+                bottom = std::max(bottom, hf.Bottom);
+            }
+            const Integer height =
+                Far(bottom == 0 ? Int64(pad->Top()) + pad->Bottom() + 64 : Int64(bottom) + pad->Bottom(),
+                    FarCoord);
+            if (height == c.Height() || height <= Int64(pad->Top()) + pad->Bottom())
                 break;
-            bottom = std::max(bottom, hf.Bottom);
-        }
-        const Integer height = Far(
-            bottom == 0 ? Int64(pad->Top()) + pad->Bottom() + 64 : Int64(bottom) + pad->Bottom(), FarCoord);
-        if (height != c.Height() && height > Int64(pad->Top()) + pad->Bottom())
             resize(c.Left(), c.Top(), c.Width(), height);
+        }
+        // The nested pass ended its own bracket; this one is still running,
+        // and reads the items as the nested pass left them.
+        c.state_.Include(wssLayingOut);
+        live = true;
+        if ((columns ? c.Height() : c.Width()) == across)
+            break;
     }
-    // The nested pass ended its own bracket; this one is still running.
-    c.state_.Include(wssLayingOut);
-    live = true;
 }
 
 // The fitting step of AutoScaleFont; true when the pass must run again.

@@ -120,3 +120,38 @@ TEST_F(ShelfAccessTest, CtrlArrowsChooseLabelsSkippingSeparatorsAndGreyedOnes)
     EXPECT_EQ(ks->SelectedLabel(), QStringLiteral("A"));
     EXPECT_EQ(ks->HoverItem()->Caption(), QStringLiteral("apple"));
 }
+
+// A label band that reaches the page number row takes the row away: no page
+// number is drawn or hit, so none is listed or offered to press either.
+TEST_F(ShelfAccessTest, ACollapsedPageRowHasNoPageNumbers)
+{
+    // Wide label margins make the row tall, so that the band can take it
+    // while the items keep room for a line of their own.
+    ks->SelLabelFrame()->SetFrameMargin(6);
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("label %1").arg(i);
+    SetLabels(lines);
+    ManyItems(300);
+    bool collapsed = false;
+    for (Integer height = 120; height < 400 && !collapsed; ++height) {
+        ks->SetHeight(height);
+        collapsed = IsRectEmpty(ks->PageNumbersRect()) && ks->PageCount() >= 2;
+    }
+    ASSERT_TRUE(collapsed);
+    ASSERT_GT(ks->ItemArea().Height(), 0);
+    for (TKSPageNumberStyle style : {pnsTabs, pnsButtons}) {
+        SCOPED_TRACE(style);
+        ks->SetPageNumberStyle(style);
+        ks->SetPageIndex(0);
+        EXPECT_TRUE(ks->PageBoxes().empty());
+        EXPECT_EQ(AccessibleOf(ks)->childCount(), Tags() + ks->LabelCount());
+        // Nothing past the labels to press.
+        EXPECT_FALSE(ks->AccessiblePress(Tags() + ks->LabelCount()));
+        EXPECT_FALSE(ks->AccessiblePress(Tags() + ks->LabelCount() + 1));
+        EXPECT_EQ(ks->PageIndex(), 0);
+        // Nor anything to hit along the control's bottom edge.
+        for (Integer x = 0; x < ks->ClientWidth(); ++x)
+            EXPECT_EQ(ks->PageAtPos(x, ks->ClientHeight() - 1), -1);
+    }
+}

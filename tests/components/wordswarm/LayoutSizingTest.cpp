@@ -3,6 +3,7 @@
 // The layout pass and the space it has: items taller than the page,
 // AutoShrinkRows, vertical alignment, AutoSize and AutoScaleFont.
 #include "LayoutTestSupport.h"
+#include "framework/controls/ScrollBox.h"
 #include "framework/core/Arithmetic.h"
 #include <algorithm>
 #include <cmath>
@@ -195,6 +196,53 @@ TEST_F(LayoutTest, AutoSizeTakesTheWidthOfVerticalColumns)
     EXPECT_GT(right, 100);
     EXPECT_EQ(ws->Width(), right + 7);
     EXPECT_EQ(ws->Height(), 120);
+}
+
+// In a scroll box, the box answers the control's new extent with a scroll
+// bar, which takes room across the flow and re-aligns the control while it
+// is being resized: the columns get shorter (or the rows narrower), and for
+// most sizes of the box the content then reaches further. The control still
+// ends up as large as its content, and the box's range takes all of it in.
+TEST_F(LayoutTest, AutoSizeFollowsTheContentWhenAScrollBoxAddsABar)
+{
+    auto *box = new TScrollBox(form.get());
+    box->SetParent(form.get());
+    ws->SetParent(box);
+    ws->Padding()->SetBounds(5, 6, 7, 8);
+    for (TWordSwarmDirection direction : {wsdHorizontal, wsdVertical}) {
+        const bool columns = direction == wsdVertical;
+        for (Integer across = 150; across <= 250; across += 5) {
+            SCOPED_TRACE(testing::Message() << (columns ? "columns" : "rows") << ", box " << across);
+            ws->SetAutoSize(false);
+            ws->Items()->Clear();
+            box->SetBounds(0, 0, columns ? 300 : across, columns ? across : 300);
+            ws->SetDirection(direction);
+            ws->SetFixedColWidth(columns ? 40 : 0);
+            ws->SetAlign(columns ? alLeft : alTop);
+            ws->SetAutoSize(true);
+            TControlScrollBar *bar = columns ? box->HorzScrollBar() : box->VertScrollBar();
+            ASSERT_FALSE(bar->IsScrollBarVisible());
+            AddWords(columns ? 90 : 160);
+            ASSERT_TRUE(bar->IsScrollBarVisible());
+
+            Integer reach = 0;
+            for (int i = 0; i < Count(); ++i)
+                reach = std::max(reach, columns ? Item(i)->HoverFrameRect().Right
+                                                : Item(i)->HoverFrameRect().Bottom);
+            if (columns) {
+                EXPECT_EQ(ws->Height(), box->ClientHeight());
+                EXPECT_EQ(ws->Width(), reach + 7);
+            } else {
+                EXPECT_EQ(ws->Width(), box->ClientWidth());
+                EXPECT_EQ(ws->Height(), reach + 8);
+            }
+            EXPECT_EQ(bar->Range(), columns ? ws->Width() : ws->Height());
+            // A further pass finds the size right.
+            const TRect bounds = ws->BoundsRect();
+            ws->UpdateLayout(true);
+            EXPECT_EQ(ws->BoundsRect(), bounds);
+        }
+    }
 }
 
 // AutoScaleFont grows the font range by 0.5 per pass while the content ends

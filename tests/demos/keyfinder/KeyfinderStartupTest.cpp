@@ -69,6 +69,44 @@ TEST_F(KeyfinderStartup, ShowsTheStartDocumentAndItsKeywords)
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
+// The list is as wide as its columns from the first layout on, and the
+// scroll box's range takes all of it in: the last column (the Y words and
+// the Greek ones) scrolls into view without a parse first, and a parse
+// changes nothing.
+TEST_F(KeyfinderStartup, TheListScrollsToItsLastColumn)
+{
+    TWordSwarm *list = form->wordSwarm;
+    TControlScrollBar *bar = form->ScrollBox->HorzScrollBar();
+    auto contentRight = [&] {
+        Integer right = 0;
+        for (Integer i = 0; i < list->Items()->Count(); ++i)
+            if (TWordSwarmItem *it = list->Items()->Items(i); it->Visible())
+                right = std::max(right, it->HoverFrameRect().Right);
+        return right;
+    };
+    ASSERT_TRUE(bar->IsScrollBarVisible());
+    const Integer width = list->Width();
+    EXPECT_EQ(width, contentRight() + list->Padding()->Right());
+
+    // Scrolled to the end, every keyword's right edge is inside the box.
+    const Integer unscrolledLeft = list->Left() + bar->Position();
+    bar->SetPosition(bar->Range());
+    settle();
+    const Integer scrolled = unscrolledLeft - list->Left();
+    EXPECT_EQ(scrolled, bar->Range() - form->ScrollBox->ClientWidth());
+    for (const char *caption : {"you", "your", "yourself", "λόγος"}) {
+        TWordSwarmItem *it = item(list, caption);
+        ASSERT_NE(it, nullptr);
+        EXPECT_LE(it->HoverFrameRect().Right - scrolled, form->ScrollBox->ClientWidth()) << caption;
+        EXPECT_GE(it->HoverFrameRect().Left - scrolled, 0) << caption;
+    }
+    EXPECT_LE(contentRight() - scrolled, form->ScrollBox->ClientWidth());
+
+    click(form->sbParse);
+    settle();
+    EXPECT_EQ(list->Width(), width);
+}
+
 class KeyfinderWithoutStartDocument : public KeyfinderWindow
 {
 protected:
