@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the WordSwarm authors
+// SPDX-License-Identifier: MIT
 // The run of page numbers a row shows: every number while they all fit, and
 // in a narrower row a run that always shows some number and lets the mouse
 // reach every page whose number fits the row at all. The cases are set up
