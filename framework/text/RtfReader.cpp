@@ -662,7 +662,7 @@ private:
                 tableByte(c);
             break;
         case '*':
-            skipGroup();
+            starredDestination();
             break;
         case '~':
             bodyChar(0x00A0);
@@ -681,6 +681,43 @@ private:
             // \- (optional hyphen), \: and \| among others: nothing to show.
             break;
         }
+    }
+
+    // {\* ...} marks a destination that a reader may skip when it does not
+    // know it. Two are known here: the shown result of a field, which some
+    // writers star, is text like any other; and the properties of a nested
+    // table row, which hold the only \nestrow of writers that give the row
+    // end there, end a row of the text.
+    void starredDestination()
+    {
+        const unsigned char *q = p_;
+        while (q < end_ && (*q == '\r' || *q == '\n'))
+            ++q;
+        auto next = [&](std::string_view word) {
+            const auto n = static_cast<ptrdiff_t>(word.size());
+            return end_ - q > n && q[0] == '\\' && std::memcmp(q + 1, word.data(), word.size()) == 0 &&
+                   (end_ - q == n + 1 || !isLetter(q[n + 1]));
+        };
+        if (next("fldrslt"))
+            return;
+        if (next("nesttableprops")) {
+            const bool body = st_.Destination == Dest::Body;
+            const unsigned char *from = p_;
+            skipGroup();
+            const std::string_view skipped(reinterpret_cast<const char *>(from),
+                                           static_cast<size_t>(p_ - from));
+            for (size_t at = skipped.find("\\nestrow"); at != std::string_view::npos;
+                 at = skipped.find("\\nestrow", at + 1)) {
+                const size_t after = at + 8;
+                if (after >= skipped.size() || !isLetter(static_cast<unsigned char>(skipped[after]))) {
+                    if (body)
+                        appendChar(u'\n');
+                    break;
+                }
+            }
+            return;
+        }
+        skipGroup();
     }
 
     void bodyChar(char16_t c)

@@ -97,7 +97,17 @@ TEST(RtfReader, SnippetsAndTheTextTheyGive)
          "{\\rtf1\\ansi \\trowd\\cellx5000\\pard\\intbl\\itap2 "
          "A\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}"
          "{\\nonesttables FALLBACK\\par}\\pard\\intbl\\itap1 B\\cell\\row}",
-         u("A\tB\t\n")},
+         u("A\t\nB\t\n")},
+        {"a nested row ends where the nested table's properties say",
+         "{\\rtf1 \\pard\\intbl\\itap2 a\\nestcell b\\nestcell{\\*\\nesttableprops\\trowd\\cellx9\\nestrow}"
+         "\\pard\\intbl\\itap2 c\\nestcell{\\*\\nesttableprops\\trowd\\nestrow}\\itap1 d\\cell\\row}",
+         u("a\tb\t\nc\t\nd\t\n")},
+        {"nested table properties without a row end add none",
+         "{\\rtf1 a{\\*\\nesttableprops\\trowd\\nestrowx}b}", u("ab")},
+        {"a starred field result is shown",
+         "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\*\\fldrslt site}}.}", u("See site.")},
+        {"a starred field result over a line end", "{\\rtf1 a{\\*\r\n\\fldrslt b}c}", u("abc")},
+        {"other starred destinations stay skipped", "{\\rtf1 a{\\*\\fldrsltx b}{\\*\\unknown c}d}", u("ad")},
         {"\\upr shows its Unicode form", "{\\rtf1\\ansi x {\\upr{G}{\\*\\ud{\\uc0\\u915}}} y}", u("x Γ y")},
         {"\\upr over several lines",
          "{\\rtf1\\ansi x {\\upr\r\n{\\b G\\'e9}\r\n{\\*\r\n\\ud\r\n{\\u915?\\u937?}}} y}", u("x ΓΩ y")},
