@@ -263,6 +263,7 @@ void TfrmMain::cbIgnoreDimsClick(TObject *)
             p->SetRight(s.Padding);
             p->SetBottom(s.Padding);
             cloud->SetShrinkDiacritic(s.ShrinkDiacritic);
+            bracket.End();
         }
     }
     // The chosen style again, read from its file; with no file to read (none

@@ -5,6 +5,7 @@
 #include "framework/text/RtfReader.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace {
 
@@ -62,6 +63,32 @@ TEST_F(KeyfinderParse, EditsCountAtTheNextParseWhichKeepsTheChosenLabel)
     clickItem(form->ksABC, item(form->ksABC, "alpha"));
     EXPECT_EQ(form->reDoc->SelStart(), 5);
     EXPECT_EQ(form->reDoc->SelLength(), 0);
+}
+
+// A parse fills both controls inside their update brackets and chooses the
+// index's label again at the end. A layout handler of either control that
+// raises when its bracket ends: the error reaches the caller, both brackets
+// are closed, the label is chosen again, and the next parse works.
+TEST_F(KeyfinderParse, AHandlerErrorAtTheEndOfTheParseReachesTheCaller)
+{
+    for (TCustomWordSwarm *raising :
+         {static_cast<TCustomWordSwarm *>(form->ksABC), static_cast<TCustomWordSwarm *>(form->wordSwarm)}) {
+        SCOPED_TRACE(raising->Name().toStdString());
+        form->ksABC->SetSelectedLabel(QStringLiteral("T"));
+        form->reDoc->SetText(QStringLiteral("Tango tango tea\nalpha beta beta"));
+        const TNotifyEvent shown = raising->OnShow();
+        raising->SetOnShow([](TObject *) { throw std::runtime_error("OnShow"); });
+        EXPECT_THROW(form->ParseDocument(nullptr), std::runtime_error);
+        raising->SetOnShow(shown);
+        EXPECT_EQ(form->ksABC->Items()->UpdateCount(), 0);
+        EXPECT_EQ(form->wordSwarm->Items()->UpdateCount(), 0);
+        EXPECT_EQ(form->ksABC->SelectedLabel(), QStringLiteral("T"));
+
+        form->reDoc->SetText(QStringLiteral("tea beta"));
+        click(form->sbParse);
+        EXPECT_EQ(itemList(form->ksABC), (QStringList{"beta=1", "tea=1"}));
+        EXPECT_EQ(itemList(form->wordSwarm), (QStringList{"beta=1", "tea=1"}));
+    }
 }
 
 TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)
