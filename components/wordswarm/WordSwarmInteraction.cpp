@@ -7,6 +7,7 @@
 // pages
 #include "components/wordswarm/WordSwarmControl.h"
 #include "framework/controls/WinControl.h"
+#include "framework/core/UpdateBracket.h"
 #include <algorithm>
 
 namespace {
@@ -146,16 +147,11 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 void TCustomWordSwarm::ClearSelection()
 {
     TWordSwarmItems *items = Items();
-    items->BeginUpdate();
-    try {
-        for (Integer i = 0; i < items->Count(); ++i)
-            items->Items(i)->SetSelected(false);
-        SetSelectedItem(nullptr);
-    } catch (...) {
-        items->EndUpdate();
-        throw;
-    }
-    items->EndUpdate();
+    TUpdateBracket bracket(items);
+    for (Integer i = 0; i < items->Count(); ++i)
+        items->Items(i)->SetSelected(false);
+    SetSelectedItem(nullptr);
+    bracket.End();
 }
 
 // ---------------------------------------------------------------- repainting

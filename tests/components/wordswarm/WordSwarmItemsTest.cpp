@@ -4,6 +4,7 @@
 #include "framework/core/Colors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/UpdateBracket.h"
+#include <functional>
 #include <stdexcept>
 
 using ItemsTest = SwarmFixture;
@@ -456,4 +457,58 @@ TEST_F(ItemsTest, HandlerErrorsAtTheEndOfAnUpdateBracketReachTheCaller)
     }
     ws->SetOnShow({});
     ws->SetOnPageCountChanged({});
+}
+
+// A handler raises inside a change (the comparison of a sort, the filter),
+// and OnShow raises too in the layout pass that closes the change: the
+// first error is the one that arrives, and the control is left closed.
+TEST_F(ItemsTest, TheFirstHandlerErrorArrivesWhenTheClosingPassRaisesToo)
+{
+    struct FirstError : std::runtime_error
+    {
+        FirstError() : std::runtime_error("first") {}
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(SpySwarm *)> change;
+    } cases[] = {
+        {"SortItems with a raising OnCompareItems",
+         [](SpySwarm *w) {
+             w->SetOnCompareItems(
+                 [](TObject *, TWordSwarmItem *, TWordSwarmItem *) -> Integer { throw FirstError(); });
+         }},
+        {"SetFilter with a raising OnFilter",
+         [](SpySwarm *w) {
+             w->SetOnFilter([](TObject *, TWordSwarmItem *, bool &) { throw FirstError(); });
+             w->SetFilter(QStringLiteral("a"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ws->SetOnShow({});
+        ws->SetOnCompareItems({});
+        ws->SetOnFilter({});
+        ws->SetFilter(String());
+        ws->SetSorted(true);
+        AddItems({"b", "a", "c"});
+        bool raise = true;
+        ws->SetOnShow([&](TObject *) {
+            ++shows;
+            if (raise)
+                throw std::runtime_error("OnShow");
+        });
+        EXPECT_THROW(c.change(ws), FirstError);
+        EXPECT_EQ(ws->Items()->UpdateCount(), 0);
+        EXPECT_FALSE(ws->SwarmState().Contains(wssSorting));
+        EXPECT_FALSE(ws->SwarmState().Contains(wssFiltering));
+
+        raise = false;
+        ws->SetOnCompareItems({});
+        ws->SetOnFilter({});
+        shows = 0;
+        ws->Items()->Add();
+        EXPECT_EQ(shows, 1) << "the next change lays out at once";
+        ws->SetOnShow({});
+    }
 }
