@@ -12,6 +12,7 @@
 // Sections: reading helpers - DoApplyStyle
 #include "components/prmstyler/WordSwarmPrmStyler.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/graphics/GlowText.h"
 #include "framework/streaming/PropertyAccess.h"
 #include <algorithm>
@@ -197,71 +198,60 @@ void TWordSwarmPrmStyler::DoApplyStyle(TCustomWordSwarm *Control)
     // 11. Colour levels: always replaced, numbered from 0 without gaps.
     const TColor fontColor = Control->Font()->Color();
     TWordSwarmColors *levels = Control->Colors();
-    levels->BeginUpdate();
-    try {
-        levels->Clear();
-        for (Integer n = 0;; ++n) {
-            const String *color = P.Find(IndexedKey("Colors_", n, "Color"));
-            if (!color)
-                break;
-            levels->AddColor(StyleColor(*color, fontColor),
-                             StyleColor(P.Value(IndexedKey("Colors_", n, "BackColor")), clNone),
-                             StyleColor(P.Value(IndexedKey("Colors_", n, "FrameColor")), clNone));
-        }
-    } catch (...) {
-        levels->EndUpdate();
-        throw;
+    TUpdateBracket levelsBracket(levels);
+    levels->Clear();
+    for (Integer n = 0;; ++n) {
+        const String *color = P.Find(IndexedKey("Colors_", n, "Color"));
+        if (!color)
+            break;
+        levels->AddColor(StyleColor(*color, fontColor),
+                         StyleColor(P.Value(IndexedKey("Colors_", n, "BackColor")), clNone),
+                         StyleColor(P.Value(IndexedKey("Colors_", n, "FrameColor")), clNone));
     }
-    levels->EndUpdate();
+    levelsBracket.End();
 
     // 12. Custom scale: restyle the ranges there are, create them when there
     // are none, or (without keys) give them the colours of the levels.
     TWordSwarmCustomScale *scale = Control->CustomScale();
     auto fontSizeText = [&](Integer n) { return Trim(P.Value(IndexedKey("CustomScale_", n, "Font_Size"))); };
     const Integer fontSize = Control->Font()->Size();
-    scale->BeginUpdate();
-    try {
-        const bool keyed = !fontSizeText(0).isEmpty();
-        if (keyed && scale->Count() > 0) {
-            for (Integer i = 0; i < scale->Count(); ++i) {
-                const String f = fontSizeText(i);
-                if (f.isEmpty())
-                    break;
-                TTagCustomScaleItem *range = scale->GetItem(i);
-                if (dims)
-                    range->SetFontSize(StyleInteger(f, fontSize));
-                range->SetColor(StyleColor(P.Value(IndexedKey("CustomScale_", i, "Color")), fontColor));
-                range->SetBackColor(StyleColor(P.Value(IndexedKey("CustomScale_", i, "BackColor")), clNone));
-                range->SetFrameColor(
-                    StyleColor(P.Value(IndexedKey("CustomScale_", i, "FrameColor")), clNone));
-            }
-        } else if (keyed) {
-            for (Integer n = 0;; ++n) {
-                const String f = fontSizeText(n);
-                if (f.isEmpty())
-                    break;
-                // The default lower bound is one above the smallest 32-bit integer.
-                scale->AddRange(StyleBound(P.Value(IndexedKey("CustomScale_", n, "ValueFrom")), -2147483647),
-                                StyleBound(P.Value(IndexedKey("CustomScale_", n, "ValueTo")), 2147483647),
-                                StyleInteger(f, fontSize),
-                                StyleColor(P.Value(IndexedKey("CustomScale_", n, "Color")), fontColor),
-                                StyleColor(P.Value(IndexedKey("CustomScale_", n, "BackColor")), clNone),
-                                StyleColor(P.Value(IndexedKey("CustomScale_", n, "FrameColor")), clNone));
-            }
-        } else if (levels->Count() > 0) {
-            for (Integer i = 0; i < scale->Count() && i < levels->Count(); ++i) {
-                TTagCustomScaleItem *range = scale->GetItem(i);
-                const TTagColorItem *level = levels->GetItem(i);
-                range->SetColor(level->Color());
-                range->SetBackColor(level->BackColor());
-                range->SetFrameColor(level->FrameColor());
-            }
+    TUpdateBracket scaleBracket(scale);
+    const bool keyed = !fontSizeText(0).isEmpty();
+    if (keyed && scale->Count() > 0) {
+        for (Integer i = 0; i < scale->Count(); ++i) {
+            const String f = fontSizeText(i);
+            if (f.isEmpty())
+                break;
+            TTagCustomScaleItem *range = scale->GetItem(i);
+            if (dims)
+                range->SetFontSize(StyleInteger(f, fontSize));
+            range->SetColor(StyleColor(P.Value(IndexedKey("CustomScale_", i, "Color")), fontColor));
+            range->SetBackColor(StyleColor(P.Value(IndexedKey("CustomScale_", i, "BackColor")), clNone));
+            range->SetFrameColor(StyleColor(P.Value(IndexedKey("CustomScale_", i, "FrameColor")), clNone));
         }
-    } catch (...) {
-        scale->EndUpdate();
-        throw;
+    } else if (keyed) {
+        for (Integer n = 0;; ++n) {
+            const String f = fontSizeText(n);
+            if (f.isEmpty())
+                break;
+            // The default lower bound is one above the smallest 32-bit integer.
+            scale->AddRange(StyleBound(P.Value(IndexedKey("CustomScale_", n, "ValueFrom")), -2147483647),
+                            StyleBound(P.Value(IndexedKey("CustomScale_", n, "ValueTo")), 2147483647),
+                            StyleInteger(f, fontSize),
+                            StyleColor(P.Value(IndexedKey("CustomScale_", n, "Color")), fontColor),
+                            StyleColor(P.Value(IndexedKey("CustomScale_", n, "BackColor")), clNone),
+                            StyleColor(P.Value(IndexedKey("CustomScale_", n, "FrameColor")), clNone));
+        }
+    } else if (levels->Count() > 0) {
+        for (Integer i = 0; i < scale->Count() && i < levels->Count(); ++i) {
+            TTagCustomScaleItem *range = scale->GetItem(i);
+            const TTagColorItem *level = levels->GetItem(i);
+            range->SetColor(level->Color());
+            range->SetBackColor(level->BackColor());
+            range->SetFrameColor(level->FrameColor());
+        }
     }
-    scale->EndUpdate();
+    scaleBracket.End();
 
     // 13.
     TCustomWordSwarmStyler::DoApplyStyle(Control);

@@ -6,6 +6,7 @@
 // bracket, so the change is applied once, when it closes.
 #include "components/prmstyler/WordSwarmPrmStyler.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 
 namespace {
 
@@ -167,17 +168,12 @@ void WriteTemplate(TStyleWriter &W)
 
 void TWordSwarmPrmStyler::StoreStyle(TCustomWordSwarm *Control)
 {
-    params_->BeginUpdate();
-    try {
-        params_->Clear();
-        TStyleWriter writer(*params_);
-        if (Control)
-            WriteControl(writer, Control);
-        else
-            WriteTemplate(writer);
-    } catch (...) {
-        params_->EndUpdate();
-        throw;
-    }
-    params_->EndUpdate();
+    TUpdateBracket bracket(params_.get());
+    params_->Clear();
+    TStyleWriter writer(*params_);
+    if (Control)
+        WriteControl(writer, Control);
+    else
+        WriteTemplate(writer);
+    bracket.End();
 }

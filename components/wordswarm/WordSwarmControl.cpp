@@ -10,6 +10,7 @@
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "framework/controls/SystemInfo.h"
 #include "framework/controls/WinControl.h"
+#include "framework/core/UpdateBracket.h"
 #include <algorithm>
 
 // ---------------------------------------------------------------- construction
@@ -505,14 +506,9 @@ void TCustomWordSwarm::SetUseSpeedSort(bool Value)
 
 void TCustomWordSwarm::SortItems()
 {
-    items_->BeginUpdate();
-    try {
-        items_->Sort();
-    } catch (...) {
-        items_->EndUpdate();
-        throw;
-    }
-    items_->EndUpdate();
+    TUpdateBracket bracket(items_.get());
+    items_->Sort();
+    bracket.End();
 }
 
 // ---------------------------------------------------------------- framework notifications

@@ -9,6 +9,7 @@
 // pages
 #include "components/wordswarm/WordSwarmControl.h"
 #include "framework/controls/WinControl.h"
+#include "framework/core/UpdateBracket.h"
 #include <algorithm>
 
 namespace {
@@ -148,16 +149,11 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 void TCustomWordSwarm::ClearSelection()
 {
     TWordSwarmItems *items = Items();
-    items->BeginUpdate();
-    try {
-        for (Integer i = 0; i < items->Count(); ++i)
-            items->Items(i)->SetSelected(false);
-        SetSelectedItem(nullptr);
-    } catch (...) {
-        items->EndUpdate();
-        throw;
-    }
-    items->EndUpdate();
+    TUpdateBracket bracket(items);
+    for (Integer i = 0; i < items->Count(); ++i)
+        items->Items(i)->SetSelected(false);
+    SetSelectedItem(nullptr);
+    bracket.End();
 }
 
 // ---------------------------------------------------------------- repainting

@@ -23,6 +23,7 @@
 #include "components/wordswarm/WordSwarmControl.h"
 #include "components/wordswarm/WordSwarmScaling.h"
 #include "framework/core/Arithmetic.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include <algorithm>
 #include <array>
@@ -1380,13 +1381,9 @@ void TCustomWordSwarm::ApplyFilter()
         TWordSwarmState &state;
         ~Done() { state.Exclude(wssFiltering); }
     } done{state_};
-    try {
-        FilterItems();
-    } catch (...) {
-        UpdateLayout(true);
-        throw;
-    }
-    UpdateLayout(true);
+    TFinally layOut([this] { UpdateLayout(true); });
+    FilterItems();
+    layOut.Close();
 }
 
 void TCustomWordSwarm::FilterItems()

@@ -9,7 +9,9 @@
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/Encoding.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 #include <deque>
 #include <limits>
 #include <vector>
@@ -116,16 +118,11 @@ void SplitRow(const String &Text, QChar Separator, TStrings &Fields)
 {
     TRowFields fields;
     fields.Split(Text, Separator);
-    Fields.BeginUpdate();
-    try {
-        Fields.Clear();
-        for (Integer k = 0; k < fields.Count(); ++k)
-            Fields.Add(fields.Get(k, Text));
-    } catch (...) {
-        Fields.EndUpdate();
-        throw;
-    }
-    Fields.EndUpdate();
+    TUpdateBracket bracket(&Fields);
+    Fields.Clear();
+    for (Integer k = 0; k < fields.Count(); ++k)
+        Fields.Add(fields.Get(k, Text));
+    bracket.End();
 }
 
 Integer ValInt64(QStringView Text, Int64 &Value)
@@ -282,14 +279,15 @@ void TCustomWordSwarm::loadRows(Integer Count, const std::function<QStringView(I
 
     state_.Include(wssLoading);
     items_->BeginUpdate();
-    auto finish = [this] {
+    TFinally finish([this] {
         // The captions were written directly: the caption index starts over.
         items_->CaptionsReplaced();
         state_.Exclude(wssLoading);
         state_.Include(wssRemeasureAll);
         items_->EndUpdate();
-    };
-    try {
+    });
+    {
+        // The rows read are freed before the end of the bracket lays out.
         TRowFields fields;
         items_->Clear();
 
@@ -349,11 +347,8 @@ void TCustomWordSwarm::loadRows(Integer Count, const std::function<QStringView(I
                 item->caption_ = lower ? AnsiLowerCase(caption) : std::move(caption);
             }
         }
-    } catch (...) {
-        finish();
-        throw;
     }
-    finish();
+    finish.Close();
     if (!filter_.isEmpty())
         ApplyFilter();
 }

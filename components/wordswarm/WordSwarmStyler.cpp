@@ -3,6 +3,7 @@
 // The styler base: linked controls, applying a style, painting hooks.
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "components/wordswarm/WordSwarmControl.h"
+#include "framework/core/UpdateBracket.h"
 #include <algorithm>
 
 TCustomWordSwarmStyler::TCustomWordSwarmStyler(TComponent *AOwner) : TComponent(AOwner) {}
@@ -27,14 +28,9 @@ void TCustomWordSwarmStyler::DoApplyStyle(TCustomWordSwarm *Control)
 void TCustomWordSwarmStyler::ApplyStyle(TCustomWordSwarm *Control)
 {
     if (Control) {
-        Control->Items()->BeginUpdate();
-        try {
-            DoApplyStyle(Control);
-        } catch (...) {
-            Control->Items()->EndUpdate();
-            throw;
-        }
-        Control->Items()->EndUpdate();
+        TUpdateBracket bracket(Control->Items());
+        DoApplyStyle(Control);
+        bracket.End();
         return;
     }
     // A handler of OnStyleApplied may link, unlink or free controls: the

@@ -109,6 +109,7 @@ void TfrmMain::sbRandClick(TObject *)
     const Integer count = Random(50) + 10;
     for (Integer i = 1; i <= count; ++i)
         items->AddOrUpdate(QStringLiteral("item-%1").arg(i), String(), Random(3000), 0, 0);
+    bracket.End();
 }
 
 void TfrmMain::cbAutoScaleFontClick(TObject *)

@@ -230,6 +230,7 @@ void TfrmMain::SetOptions(TObject *)
     WordSwarm->SetLogScale(cbLogScale->Checked());
     WordSwarm->SetUseSpeedSort(cbSpeedSort->Checked());
     WordSwarm->SetEnabled(cbEnabled->Checked());
+    bracket.End();
 }
 
 // ---------------------------------------------------------------- colour levels and sorting
@@ -253,6 +254,7 @@ void TfrmMain::cbColorLevelsClick(TObject *Sender)
         for (TColor c : ColorLevels)
             colors->Add()->SetColor(c);
     }
+    bracket.End();
 }
 
 void TfrmMain::cbSortByValueClick(TObject *)
@@ -401,6 +403,7 @@ void TfrmMain::WordSwarmPageCountChanged(TObject *)
             tsPages->Tabs()->Clear();
             for (Integer n = 1; n <= WordSwarm->PageCount(); ++n)
                 tsPages->Tabs()->Add(QStringLiteral(" %1 ").arg(n));
+            bracket.End();
         }
         tsPages->SetTabIndex(pageIndex);
     } catch (...) {
@@ -481,4 +484,5 @@ void TfrmMain::sbParseClick(TObject *)
     TWordCountOptions options;
     options.LowerCase = cbLowerCase->Checked();
     CountWords(mText->Text(), exceptWords, items, options);
+    bracket.End();
 }

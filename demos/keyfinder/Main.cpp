@@ -8,6 +8,7 @@
 #include "demos/keyfinder/Keywords.h"
 #include "framework/controls/WaitCursor.h"
 #include "framework/core/Files.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
@@ -149,13 +150,7 @@ void TfrmMain::ParseDocument(TObject *)
     // Undone in reverse on every way out: the index's bracket closes first
     // (it lays out and paints once), then the list's, and then the index's
     // label is chosen again.
-    struct TRestoreLabel
-    {
-        TKeyShelf *Index;
-        String Label;
-        ~TRestoreLabel() { Index->SetSelectedLabel(Label); }
-    };
-    TRestoreLabel restore{ksABC, ksABC->SelectedLabel()};
+    TFinally restoreLabel([this, label = ksABC->SelectedLabel()] { ksABC->SetSelectedLabel(label); });
     TUpdateBracket listBracket(list);
     TUpdateBracket indexBracket(index);
     ksABC->SetSelectedLabel(String());
@@ -178,6 +173,9 @@ void TfrmMain::ParseDocument(TObject *)
             previous = initial;
         }
     }
+    indexBracket.End();
+    listBracket.End();
+    restoreLabel.Close();
 }
 
 // ---------------------------------------------------------------- clicking a keyword
@@ -247,6 +245,7 @@ void TfrmMain::cbCustomLabelsClick(TObject *)
         labels->Add(QStringLiteral("  ||"));
         for (char16_t c = u'A'; c <= u'Z'; ++c)
             labels->Add(String(QChar(c)));
+        bracket.End();
     }
     ksABC->SetSelectedLabel(QStringLiteral("All words"));
 }
@@ -286,6 +285,7 @@ void TfrmMain::fitColumns(TCustomWordSwarm *Control)
         TUpdateBracket bracket(Control->Items());
         Control->SetFixedColCount(0);
         Control->SetFixedColWidth(DesignedColumnWidth);
+        bracket.End();
     }
 }
 

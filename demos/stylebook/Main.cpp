@@ -6,6 +6,7 @@
 // - sizes and selection
 #include "demos/stylebook/Main.h"
 #include "framework/core/Files.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
@@ -162,35 +163,30 @@ void TfrmMain::ListStyles()
     items->BeginUpdate();
     // Whatever happens while filling, the bracket closes and every style is
     // shown.
-    auto finish = [&] {
+    TFinally finish([&] {
         items->EndUpdate();
         ksStyles->SetSelectedLabel(AllStylesLabel);
-    };
-    try {
-        items->Clear();
-        ksStyles->SetSelectedLabel(String());
-        TStringList files;
-        FindStyleFiles(StylesFolder(), &files);
-        TStringList lines;
-        for (Integer i = 0; i < files.Count(); ++i) {
-            const String path = files[i];
-            // A file that went away or cannot be read since the folder was
-            // listed is left out; the others are still listed.
-            try {
-                lines.LoadFromFile(path);
-            } catch (const Exception &) {
-                continue;
-            }
-            String name = Trim(TStyleParams::Value(lines, QStringLiteral("_stylename")));
-            if (name.isEmpty())
-                name = ChangeFileExt(ExtractFileName(path), String());
-            items->AddOrUpdate(name, path, 0, 0, 0);
+    });
+    items->Clear();
+    ksStyles->SetSelectedLabel(String());
+    TStringList files;
+    FindStyleFiles(StylesFolder(), &files);
+    TStringList lines;
+    for (Integer i = 0; i < files.Count(); ++i) {
+        const String path = files[i];
+        // A file that went away or cannot be read since the folder was
+        // listed is left out; the others are still listed.
+        try {
+            lines.LoadFromFile(path);
+        } catch (const Exception &) {
+            continue;
         }
-    } catch (...) {
-        finish();
-        throw;
+        String name = Trim(TStyleParams::Value(lines, QStringLiteral("_stylename")));
+        if (name.isEmpty())
+            name = ChangeFileExt(ExtractFileName(path), String());
+        items->AddOrUpdate(name, path, 0, 0, 0);
     }
-    finish();
+    finish.Close();
     if (items->Count() == 0)
         return;
     TWordSwarmItem *style = items->FindItem(DefaultStyleName);
@@ -265,6 +261,7 @@ void TfrmMain::cbIgnoreDimsClick(TObject *)
             p->SetRight(s.Padding);
             p->SetBottom(s.Padding);
             cloud->SetShrinkDiacritic(s.ShrinkDiacritic);
+            bracket.End();
         }
     }
     // The chosen style again, read from its file; with no file to read (none

@@ -15,6 +15,7 @@
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/QtConvert.h"
 #include <QApplication>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -250,6 +251,12 @@ public:
             else if (control_->widget_->underMouse())
                 enter();
             return false;
+        case QEvent::WindowUnblocked:
+            // A modal window closed. Told once the event loop has the
+            // window back, when the box is gone from the screen.
+            QMetaObject::invokeMethod(
+                this, [this] { pointerBack(); }, Qt::QueuedConnection);
+            return false;
         case QEvent::ToolTip: {
             if (!enabled)
                 return false;
@@ -313,6 +320,34 @@ private:
         inside_ = false;
         if (told)
             TControl::Guarded([&] { control_->CMMouseLeave(); });
+    }
+
+    // After a modal window closes over a pointer that has not moved, the
+    // toolkit tells the control below at most that the pointer entered, not
+    // where it is: a control with parts under the pointer (a tag) would
+    // have no hot part, and the next click on it would be lost until the
+    // pointer moved. The control under the pointer is told where it is, as a
+    // move there.
+    void pointerBack()
+    {
+        QWidget *w = control_->widget_;
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return;
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w->window())
+            return;
+        const QPoint global = QCursor::pos();
+        if (QApplication::widgetAt(global) != w)
+            return;
+        QPointer<QWidget> alive(w);
+        if (!inside_)
+            enter();
+        if (!alive)
+            return;
+        const QPoint pos = w->mapFromGlobal(global);
+        const TShiftState shift =
+            ShiftStateOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+        TControl *c = control_;
+        TControl::Guarded([&] { c->MouseMove(shift, pos.x(), pos.y()); });
     }
 
     void disabled()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/core/Classes.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -457,15 +458,10 @@ void TCollection::Clear()
 {
     if (items_.Count() == 0)
         return;
-    BeginUpdate();
-    try {
-        while (items_.Count() > 0)
-            delete static_cast<TCollectionItem *>(items_.Last());
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateBracket<TCollection> bracket(this);
+    while (items_.Count() > 0)
+        delete static_cast<TCollectionItem *>(items_.Last());
+    bracket.End();
 }
 
 void TCollection::Assign(TPersistent *Source)
@@ -477,16 +473,11 @@ void TCollection::Assign(TPersistent *Source)
     }
     if (src == this)
         return; // clearing first would lose the items
-    BeginUpdate();
-    try {
-        Clear();
-        for (Integer i = 0; i < src->Count(); ++i)
-            Add()->Assign(src->GetItem(i));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateBracket<TCollection> bracket(this);
+    Clear();
+    for (Integer i = 0; i < src->Count(); ++i)
+        Add()->Assign(src->GetItem(i));
+    bracket.End();
 }
 
 void TCollection::BeginUpdate()

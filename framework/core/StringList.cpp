@@ -5,6 +5,7 @@
 #include "framework/core/StringList.h"
 #include "framework/core/Streams.h"
 #include "framework/core/SysUtils.h"
+#include "framework/core/UpdateBracket.h"
 #include <utility>
 
 namespace {
@@ -12,19 +13,6 @@ namespace {
 const String kIndexError = QStringLiteral("List index out of bounds (%1)");
 const String kSortedError = QStringLiteral("Operation not allowed on sorted list");
 const String kDuplicateError = QStringLiteral("String list does not allow duplicates");
-
-// Runs EndUpdate when leaving the scope, also by an exception.
-class UpdateBracket
-{
-public:
-    explicit UpdateBracket(TStrings &s) : s_(s) { s_.BeginUpdate(); }
-    ~UpdateBracket() { s_.EndUpdate(); }
-    UpdateBracket(const UpdateBracket &) = delete;
-    UpdateBracket &operator=(const UpdateBracket &) = delete;
-
-private:
-    TStrings &s_;
-};
 
 } // namespace
 
@@ -37,10 +25,11 @@ void TStrings::Error(const String &message, Integer index)
 
 void TStrings::Put(Integer index, const String &s)
 {
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     TObject *object = GetObject(index);
     Delete(index);
     InsertObject(index, s, object);
+    bracket.End();
 }
 
 TObject *TStrings::GetObject(Integer) const
@@ -72,17 +61,19 @@ Integer TStrings::AddObject(const String &s, TObject *object)
 
 void TStrings::AddStrings(const TStrings &strings)
 {
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     const Integer n = strings.Count(); // fixed: adding a list to itself doubles it once
     for (Integer i = 0; i < n; ++i)
         AddObject(strings.Get(i), strings.GetObject(i));
+    bracket.End();
 }
 
 void TStrings::AddStrings(const QStringList &strings)
 {
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     for (const String &s : strings)
         Add(s);
+    bracket.End();
 }
 
 Integer TStrings::IndexOf(const String &s) const
@@ -117,24 +108,26 @@ Integer TStrings::IndexOfObject(const TObject *object) const
 
 void TStrings::Exchange(Integer index1, Integer index2)
 {
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     String s1 = Get(index1), s2 = Get(index2);
     TObject *o1 = GetObject(index1), *o2 = GetObject(index2);
     Put(index1, s2);
     Put(index2, s1);
     PutObject(index1, o2);
     PutObject(index2, o1);
+    bracket.End();
 }
 
 void TStrings::Move(Integer curIndex, Integer newIndex)
 {
     if (curIndex == newIndex)
         return;
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     String s = Get(curIndex);
     TObject *object = GetObject(curIndex);
     Delete(curIndex);
     InsertObject(newIndex, s, object);
+    bracket.End();
 }
 
 bool TStrings::Equals(const TStrings &other) const
@@ -186,10 +179,11 @@ std::vector<QStringView> TextLines(QStringView text)
 
 void TStrings::SetText(const String &text)
 {
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     Clear();
     for (QStringView line : TextLines(text))
         Add(line.toString());
+    bracket.End();
 }
 
 QStringList TStrings::ToStringList() const
@@ -229,7 +223,7 @@ String TStrings::DelimitedText() const
 
 void TStrings::SetDelimitedText(const String &text)
 {
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     Clear();
     const qsizetype n = text.size();
     qsizetype p = 0;
@@ -273,6 +267,7 @@ void TStrings::SetDelimitedText(const String &text)
             skipBlanks();
         }
     }
+    bracket.End();
 }
 
 String TStrings::CommaText() const
@@ -382,11 +377,12 @@ void TStrings::LoadFromStream(TStream &stream)
     TTextEncoding encoding = teANSI;
     bool mark = false;
     const String text = DecodeTextFile(stream.ReadToEnd(), &encoding, &mark);
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     SetText(text);
     encoding_ = encoding;
     // UTF-8 read without a mark is saved without one.
     writeMark_ = mark || encoding != teUTF8;
+    bracket.End();
 }
 
 void TStrings::LoadFromStream(TStream &stream, TTextEncoding encoding)
@@ -396,10 +392,11 @@ void TStrings::LoadFromStream(TStream &stream, TTextEncoding encoding)
     qsizetype bom = 0;
     DetectByteOrderMark(bytes, encoding, bom);
     const String text = DecodeText(bytes.constData() + bom, bytes.size() - bom, encoding);
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     SetText(text);
     encoding_ = encoding;
     writeMark_ = true;
+    bracket.End();
 }
 
 void TStrings::LoadFromFile(const String &fileName)
@@ -475,7 +472,7 @@ void TStrings::Assign(TPersistent *Source)
     }
     if (src == this)
         return;
-    UpdateBracket bracket(*this);
+    TUpdateBracket<TStrings> bracket(this);
     Clear();
     delimiter_ = src->delimiter_;
     quoteChar_ = src->quoteChar_;
@@ -485,6 +482,7 @@ void TStrings::Assign(TPersistent *Source)
     encoding_ = src->encoding_;
     writeMark_ = src->writeMark_;
     AddStrings(*src);
+    bracket.End();
 }
 
 // ---------------------------------------------------------------- TStringList

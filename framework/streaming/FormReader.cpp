@@ -8,6 +8,7 @@
 #include "framework/streaming/FormReader.h"
 #include "framework/core/Files.h"
 #include "framework/core/Streams.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormText.h"
 #include "framework/streaming/ValueText.h"
 #include <QFile>
@@ -254,7 +255,7 @@ public:
             return false;
         });
         const size_t depth = items_.size();
-        collection->BeginUpdate();
+        TUpdateBracket bracket(collection);
         try {
             collection->Clear();
             Integer index = 0;
@@ -268,10 +269,9 @@ public:
             }
         } catch (...) {
             items_.resize(depth);
-            collection->EndUpdate();
             throw;
         }
-        collection->EndUpdate();
+        bracket.End();
     }
 
     void bindEvent(TObject *holder, const TPropInfo *prop, const FormProperty &p, const String &context)

@@ -63,6 +63,7 @@
 #include "framework/core/Classes.h"
 #include "framework/core/StringList.h"
 #include "framework/core/UITypes.h"
+#include "framework/core/UpdateBracket.h"
 #include <QStringList>
 #include <any>
 #include <functional>
@@ -632,15 +633,10 @@ private:
                 auto *lines = std::get_if<QStringList>(&v);
                 if (!list || !lines)
                     InvalidValue();
-                list->BeginUpdate();
-                try {
-                    list->Clear();
-                    list->AddStrings(*lines);
-                } catch (...) {
-                    list->EndUpdate();
-                    throw;
-                }
-                list->EndUpdate();
+                TUpdateBracket bracket(list);
+                list->Clear();
+                list->AddStrings(*lines);
+                bracket.End();
             };
         } else {
             p.Get = [getter](TObject *o) { return ToValue<V>(std::invoke(getter, static_cast<T *>(o))); };

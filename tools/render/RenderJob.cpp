@@ -11,6 +11,7 @@
 #include "framework/core/Encoding.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Files.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 #include "framework/text/RtfReader.h"
 #include <QFileInfo>
@@ -171,13 +172,8 @@ void loadItems(TCustomWordSwarm *Cloud, const TRenderOptions &O)
     options.MinLength = O.MinWordLength;
     options.LowerCase = O.LowerCase;
     // One layout pass for all the words, also when the count fails.
-    struct Bracket
-    {
-        TWordSwarmItems *items;
-        explicit Bracket(TWordSwarmItems *i) : items(i) { items->BeginUpdate(); }
-        ~Bracket() { items->EndUpdate(); }
-    } bracket(Cloud->Items());
-    TWordSwarmItems *items = bracket.items;
+    TWordSwarmItems *items = Cloud->Items();
+    TUpdateBracket bracket(items);
     items->Clear();
     CountWords(text, lookup, items, options);
 
@@ -195,17 +191,18 @@ void loadItems(TCustomWordSwarm *Cloud, const TRenderOptions &O)
         kept.resize(size_t(limit));
         std::sort(kept.begin(), kept.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     }
-    if (Integer(kept.size()) == items->Count())
-        return;
-    // Rebuilt rather than thinned: deleting item by item costs a move of
-    // the rest each time.
-    std::vector<std::pair<String, Int64>> words;
-    words.reserve(kept.size());
-    for (const auto &[value, index] : kept)
-        words.emplace_back(items->Items(index)->Caption(), value);
-    items->Clear();
-    for (const auto &[caption, value] : words)
-        items->AddOrUpdate(caption, String(), value, 0, 0);
+    if (Integer(kept.size()) != items->Count()) {
+        // Rebuilt rather than thinned: deleting item by item costs a move of
+        // the rest each time.
+        std::vector<std::pair<String, Int64>> words;
+        words.reserve(kept.size());
+        for (const auto &[value, index] : kept)
+            words.emplace_back(items->Items(index)->Caption(), value);
+        items->Clear();
+        for (const auto &[caption, value] : words)
+            items->AddOrUpdate(caption, String(), value, 0, 0);
+    }
+    bracket.End();
 }
 
 // ---------------------------------------------------------------- pictures

@@ -5,7 +5,9 @@
 // raises or changes the linked controls while a style goes round.
 #include "PrmTestSupport.h"
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 using StylerLinkTest = StylerFixture;
 
@@ -74,6 +76,70 @@ TEST_F(StylerLinkTest, HandlerErrorClosesTheBracketAndStopsTheRound)
     EXPECT_EQ(shows[a], 1) << "the closed bracket ran its layout pass";
     EXPECT_EQ(b->Items()->UpdateCount(), 0);
 }
+
+// A new style reaches the styler through its list, whose update bracket
+// applies the style when it ends; an OnStyleApplied handler that raises
+// there reaches the caller, and the list and both clouds are left closed and
+// working.
+struct ListChange
+{
+    const char *name;
+    std::function<void(TWordSwarmPrmStyler &, const QString &file)> change;
+};
+
+void PrintTo(const ListChange &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const ListChange ListChanges[] = {
+    {"SetParams",
+     [](TWordSwarmPrmStyler &s, const QString &) {
+         TStringList lines;
+         SetLines(lines, {"_stylename=Raised", "ColSpacing=4"});
+         s.SetParams(&lines);
+     }},
+    {"LoadFromFile", [](TWordSwarmPrmStyler &s, const QString &file) { s.LoadFromFile(file); }},
+    {"SetFileName", [](TWordSwarmPrmStyler &s, const QString &file) { s.SetFileName(file); }},
+    {"ParamsSetText",
+     [](TWordSwarmPrmStyler &s, const QString &) {
+         s.Params()->SetText(QStringLiteral("_stylename=Raised\nColSpacing=4"));
+     }},
+};
+
+class StylerHandlerError : public StylerFixture, public ::testing::WithParamInterface<ListChange>
+{
+};
+
+TEST_P(StylerHandlerError, ReachesTheCallerAndLeavesAllClosed)
+{
+    Link({a, b});
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, QStringLiteral("raised.prm"), "_stylename=Raised\nColSpacing=4\n");
+    bool raise = true;
+    styler->SetOnStyleApplied([&](TObject *sender) {
+        applied.push_back(sender);
+        if (raise)
+            throw std::runtime_error("OnStyleApplied");
+    });
+    EXPECT_THROW(GetParam().change(*styler, file), std::runtime_error);
+    EXPECT_EQ(applied, std::vector<TObject *>{a}) << "the round stops at the error";
+    EXPECT_EQ(styler->Params()->UpdateCount(), 0);
+    EXPECT_EQ(a->Items()->UpdateCount(), 0);
+    EXPECT_EQ(b->Items()->UpdateCount(), 0);
+    EXPECT_EQ(a->ColSpacing(), 4);
+
+    raise = false;
+    ResetCounters();
+    SetLines(*styler->Params(), {"_stylename=After", "ColSpacing=2"});
+    EXPECT_EQ(styler->StyleName(), QStringLiteral("After"));
+    EXPECT_EQ(applied, (std::vector<TObject *>{a, b}));
+    EXPECT_EQ(a->ColSpacing(), 2);
+    EXPECT_EQ(b->ColSpacing(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StylerHandlerError, ::testing::ValuesIn(ListChanges),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // A handler that unlinks or frees the next control, or links a new one,
 // while the style goes to all: the controls linked at the start that are

@@ -4,6 +4,10 @@
 // lookup, add-or-update, sorting, and the control's references to items that go.
 #include "WordSwarmTestSupport.h"
 #include "framework/core/Colors.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/UpdateBracket.h"
+#include <functional>
+#include <stdexcept>
 
 using ItemsTest = SwarmFixture;
 
@@ -392,4 +396,121 @@ TEST_F(ItemsTest, NoPathLeavesDanglingHoverOrSelectedItem)
     rows.Add(QStringLiteral("x;1"));
     ws->LoadFromStrings(rows);
     check("a load");
+}
+
+// A bulk change in the collection's update bracket: a handler of the layout
+// pass the end of the bracket runs raises. The error reaches the caller of
+// End, also when another error already left the bracket (then that first
+// error arrives); either way the bracket is closed and the next change lays
+// out at once.
+TEST_F(ItemsTest, HandlerErrorsAtTheEndOfAnUpdateBracketReachTheCaller)
+{
+    enum Raising { OnShowRaises, OnPageCountChangedRaises };
+    struct Case
+    {
+        const char *name;
+        Raising raising;
+        bool bodyRaises;
+    } cases[] = {
+        {"OnShow", OnShowRaises, false},
+        {"OnPageCountChanged", OnPageCountChangedRaises, false},
+        {"OnShow after a first error", OnShowRaises, true},
+    };
+    const Case *k = nullptr;
+    bool raise = false;
+    auto raiseIf = [&](Raising which) {
+        if (raise && k->raising == which)
+            throw std::runtime_error(k->name);
+    };
+    ws->SetOnShow([&](TObject *) {
+        ++shows;
+        raiseIf(OnShowRaises);
+    });
+    ws->SetOnPageCountChanged([&](TObject *) { raiseIf(OnPageCountChangedRaises); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        raise = false;
+        ws->Items()->Clear();
+        k = &c;
+        raise = true;
+        auto fill = [&] {
+            TUpdateBracket bracket(ws->Items());
+            // Enough tags for several pages.
+            for (int i = 0; i < 400; ++i) {
+                TWordSwarmItem *item = ws->Items()->Add();
+                item->SetCaption(QStringLiteral("tag%1").arg(i));
+                item->SetValue(i + 1);
+            }
+            if (c.bodyRaises)
+                ws->Items()->Delete(400);
+            bracket.End();
+        };
+        if (c.bodyRaises)
+            EXPECT_THROW(fill(), EListError);
+        else
+            EXPECT_THROW(fill(), std::runtime_error);
+        EXPECT_EQ(ws->Items()->UpdateCount(), 0);
+        EXPECT_GT(ws->PageCount(), 1) << "the pass ran";
+
+        raise = false;
+        shows = 0;
+        ws->Items()->Add();
+        EXPECT_EQ(shows, 1) << "the next change lays out at once";
+    }
+    ws->SetOnShow({});
+    ws->SetOnPageCountChanged({});
+}
+
+// A handler raises inside a change (the comparison of a sort, the filter),
+// and OnShow raises too in the layout pass that closes the change: the
+// first error is the one that arrives, and the control is left closed.
+TEST_F(ItemsTest, TheFirstHandlerErrorArrivesWhenTheClosingPassRaisesToo)
+{
+    struct FirstError : std::runtime_error
+    {
+        FirstError() : std::runtime_error("first") {}
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(SpySwarm *)> change;
+    } cases[] = {
+        {"SortItems with a raising OnCompareItems",
+         [](SpySwarm *w) {
+             w->SetOnCompareItems(
+                 [](TObject *, TWordSwarmItem *, TWordSwarmItem *) -> Integer { throw FirstError(); });
+         }},
+        {"SetFilter with a raising OnFilter",
+         [](SpySwarm *w) {
+             w->SetOnFilter([](TObject *, TWordSwarmItem *, bool &) { throw FirstError(); });
+             w->SetFilter(QStringLiteral("a"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ws->SetOnShow({});
+        ws->SetOnCompareItems({});
+        ws->SetOnFilter({});
+        ws->SetFilter(String());
+        ws->SetSorted(true);
+        AddItems({"b", "a", "c"});
+        bool raise = true;
+        ws->SetOnShow([&](TObject *) {
+            ++shows;
+            if (raise)
+                throw std::runtime_error("OnShow");
+        });
+        EXPECT_THROW(c.change(ws), FirstError);
+        EXPECT_EQ(ws->Items()->UpdateCount(), 0);
+        EXPECT_FALSE(ws->SwarmState().Contains(wssSorting));
+        EXPECT_FALSE(ws->SwarmState().Contains(wssFiltering));
+
+        raise = false;
+        ws->SetOnCompareItems({});
+        ws->SetOnFilter({});
+        shows = 0;
+        ws->Items()->Add();
+        EXPECT_EQ(shows, 1) << "the next change lays out at once";
+        ws->SetOnShow({});
+    }
 }

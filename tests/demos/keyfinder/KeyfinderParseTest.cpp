@@ -9,6 +9,7 @@
 #include "support/FileSupport.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace {
 
@@ -82,6 +83,32 @@ TEST_F(KeyfinderParse, HiddenTextIsNeitherShownNorCounted)
     const QStringList expected = {"more=1", "text=1", "visible=1", "words=2"};
     EXPECT_EQ(itemList(form->ksABC), expected);
     EXPECT_EQ(itemList(form->wordSwarm), expected);
+}
+
+// A parse fills both controls inside their update brackets and chooses the
+// index's label again at the end. A layout handler of either control that
+// raises when its bracket ends: the error reaches the caller, both brackets
+// are closed, the label is chosen again, and the next parse works.
+TEST_F(KeyfinderParse, AHandlerErrorAtTheEndOfTheParseReachesTheCaller)
+{
+    for (TCustomWordSwarm *raising :
+         {static_cast<TCustomWordSwarm *>(form->ksABC), static_cast<TCustomWordSwarm *>(form->wordSwarm)}) {
+        SCOPED_TRACE(raising->Name().toStdString());
+        form->ksABC->SetSelectedLabel(QStringLiteral("T"));
+        form->reDoc->SetText(QStringLiteral("Tango tango tea\nalpha beta beta"));
+        const TNotifyEvent shown = raising->OnShow();
+        raising->SetOnShow([](TObject *) { throw std::runtime_error("OnShow"); });
+        EXPECT_THROW(form->ParseDocument(nullptr), std::runtime_error);
+        raising->SetOnShow(shown);
+        EXPECT_EQ(form->ksABC->Items()->UpdateCount(), 0);
+        EXPECT_EQ(form->wordSwarm->Items()->UpdateCount(), 0);
+        EXPECT_EQ(form->ksABC->SelectedLabel(), QStringLiteral("T"));
+
+        form->reDoc->SetText(QStringLiteral("tea beta"));
+        click(form->sbParse);
+        EXPECT_EQ(itemList(form->ksABC), (QStringList{"beta=1", "tea=1"}));
+        EXPECT_EQ(itemList(form->wordSwarm), (QStringList{"beta=1", "tea=1"}));
+    }
 }
 
 TEST_F(KeyfinderParse, OpenDialogAndFilesThatCannotBeRead)

@@ -7,6 +7,8 @@
 #include "framework/graphics/QtConvert.h"
 #include <QCursor>
 #include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -254,6 +256,28 @@ TEST_F(PillboxWindow, DeletingEveryTagLeavesAnEmptyControlThatIgnoresClicks)
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(cloud()->HoverItem(), nullptr);
     EXPECT_FALSE(form->Widget()->grab().isNull());
+}
+
+// The message shown in a real modal box, closed with Enter while the
+// pointer rests on the tag: the tag is hovered again once the box is gone,
+// and a click on it without moving shows the message again.
+TEST_F(PillboxWindow, AfterTheMessageBoxTheTagUnderThePointerTakesTheNextClick)
+{
+    SetShowMessageHandler([this](const String &m) {
+        messages << m;
+        QMessageBox box(QMessageBox::NoIcon, QString(), m, QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+        box.exec();
+    });
+    TWordSwarmItem *leopard = item("leopard");
+    const QPoint onCaption = centre(leopard->TextRect());
+    hover(leopard);
+    QTest::mouseClick(cloud()->Widget(), Qt::LeftButton, {}, onCaption);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cloud()->HoverItem() == leopard; }, 5000));
+    QTest::mouseClick(cloud()->Widget(), Qt::LeftButton, {}, onCaption);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(captions(), NineAnimals);
 }
 
 } // namespace

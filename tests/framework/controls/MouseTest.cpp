@@ -8,8 +8,11 @@
 // release.
 #include "ControlsTestSupport.h"
 #include "framework/controls/StdControls.h"
+#include <QCursor>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <functional>
@@ -146,6 +149,54 @@ TEST_F(MouseOrder, EnterMoveLeave)
     QTest::mouseMove(form->Widget(), QPoint(60, 60));
     QTest::mouseMove(form->Widget(), QPoint(5, 5));
     EXPECT_EQ(leaves, 1);
+}
+
+// A modal window opened from a click blocks the form: the control under the
+// pointer is told the pointer left. Closed with Enter while the pointer
+// rests on the control, the control is told that the pointer is back (enter,
+// and a move where it is), so it knows what is under it before the next
+// click; a pointer that went elsewhere meanwhile tells it nothing.
+TEST_F(MouseOrder, AfterAModalWindowClosesTheControlUnderThePointerIsToldItIsThere)
+{
+    struct Case
+    {
+        const char *name;
+        bool movesAway; // to the form beside the control, while the box is open
+        QStringList log;
+    } cases[] = {
+        {"pointer at rest", false, {"down L 20,20", "click", "leave", "enter", "up L", "move 20,20"}},
+        {"pointer moved beside the control", true, {"down L 20,20", "click", "leave", "up L"}},
+    };
+    const QPoint at(20, 20);
+    const Case *k = nullptr;
+    QPoint moved;
+    bool boxShown = false;
+    c->SetOnMouseMove([&](TObject *, TShiftState, Integer x, Integer y) { moved = QPoint(x, y); });
+    c->SetOnClick([&](TObject *) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Title"), QStringLiteral("Message"),
+                        QMessageBox::Ok);
+        QTimer::singleShot(0, &box, [&] {
+            boxShown = box.isVisible();
+            if (k->movesAway)
+                QCursor::setPos(form->Widget()->mapToGlobal(QPoint(250, 20)));
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        box.exec();
+    });
+    for (const Case &each : cases) {
+        k = &each;
+        QTest::mouseMove(form->Widget(), QPoint(5, 5));
+        QTest::mouseMove(w(), at);
+        c->log.clear();
+        moved = QPoint(-1, -1);
+        boxShown = false;
+        QTest::mouseClick(w(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(boxShown) << k->name;
+        Drain();
+        if (c->log.last() == QLatin1String("move"))
+            c->log.last() = QStringLiteral("move %1,%2").arg(moved.x()).arg(moved.y());
+        EXPECT_EQ(c->log, k->log) << k->name;
+    }
 }
 
 TEST_F(MouseOrder, ControlFreedInItsClickHandlerIsSafe)

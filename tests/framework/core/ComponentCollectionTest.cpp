@@ -5,6 +5,7 @@
 #include "framework/core/Classes.h"
 #include "support/TestSupport.h"
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -304,6 +305,46 @@ TEST(Collection, AssignCopiesInsideOneBracket)
     EXPECT_EQ(std::count(dst.log.begin(), dst.log.end(), String("update all")), 1);
     EXPECT_EQ(dst.log.back(), QStringLiteral("update all"));
     EXPECT_EQ(dst.UpdateCount(), 0);
+}
+
+// Assign fails on an item that cannot take its source, and the owner's
+// change handler raises at the end of the bracket too: the error of the
+// assignment is the one that arrives, and the bracket is closed.
+class TPlainItem : public TCollectionItem
+{
+public:
+    using TCollectionItem::TCollectionItem;
+};
+
+class TRaisingCollection : public TLogCollection
+{
+public:
+    bool raise = false;
+
+protected:
+    void Update(TCollectionItem *item) override
+    {
+        TLogCollection::Update(item);
+        if (raise)
+            throw std::runtime_error("handler");
+    }
+};
+
+TEST(Collection, AFailedAssignArrivesWithItsOwnErrorAndClosesTheBracket)
+{
+    TRaisingCollection dst;
+    dst.AddValue(1);
+    TCollection foreign(TCollection::FactoryOf<TPlainItem>(), QStringLiteral("TPlainItem"));
+    foreign.Add();
+    dst.raise = true;
+    dst.log.clear();
+    EXPECT_THROW(dst.Assign(&foreign), EConvertError);
+    EXPECT_EQ(dst.log.back(), QStringLiteral("update all")) << "the end of the bracket ran";
+    EXPECT_EQ(dst.UpdateCount(), 0);
+    dst.raise = false;
+    dst.log.clear();
+    dst.AddValue(2);
+    EXPECT_EQ(dst.log.back(), QStringLiteral("update all"));
 }
 
 // Regression: assigning a collection to itself cleared it first and lost the items.

@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -429,6 +432,129 @@ TEST(StringList, OneChangePerBracket)
     empty.Clear();
     EXPECT_EQ(changed, 0) << "clearing an empty list changes nothing";
 }
+
+// ---------------------------------------------------------------- errors of OnChange
+
+// A change the list makes inside its own update bracket, on a list of three
+// lines whose OnChange raises; and the same change made to fail inside the
+// bracket on a sorted list that refuses duplicates.
+struct BracketedChange
+{
+    const char *name;
+    std::function<void(TStringList &)> change;
+    std::function<void(TStringList &)> failingChange;
+};
+
+void PrintTo(const BracketedChange &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+void AssignCommaText(TStringList &l, const char *text)
+{
+    TStringList source;
+    source.SetCommaText(QString::fromUtf8(text));
+    l.Assign(&source);
+}
+
+void AddCommaText(TStringList &l, const char *text)
+{
+    TStringList more;
+    more.SetCommaText(QString::fromUtf8(text));
+    l.AddStrings(more);
+}
+
+void LoadText(TStringList &l, const char *text)
+{
+    TStringStream stream(QString::fromUtf8(text));
+    l.LoadFromStream(stream);
+}
+
+void LoadTextAsUtf8(TStringList &l, const char *text)
+{
+    TStringStream stream(QString::fromUtf8(text));
+    l.LoadFromStream(stream, teUTF8);
+}
+
+const BracketedChange BracketedChanges[] = {
+    {"Assign", [](TStringList &l) { AssignCommaText(l, "x,y"); },
+     [](TStringList &l) { AssignCommaText(l, "x,x"); }},
+    {"SetText", [](TStringList &l) { l.SetText(QStringLiteral("x\ny")); },
+     [](TStringList &l) { l.SetText(QStringLiteral("x\nx")); }},
+    {"SetCommaText", [](TStringList &l) { l.SetCommaText(QStringLiteral("x,y")); },
+     [](TStringList &l) { l.SetCommaText(QStringLiteral("x,x")); }},
+    {"SetDelimitedText", [](TStringList &l) { l.SetDelimitedText(QStringLiteral("x,y")); },
+     [](TStringList &l) { l.SetDelimitedText(QStringLiteral("x,x")); }},
+    {"AddStringsOfAList", [](TStringList &l) { AddCommaText(l, "x,y"); },
+     [](TStringList &l) { AddCommaText(l, "x,a"); }},
+    {"AddStringsOfAQStringList",
+     [](TStringList &l) {
+         l.AddStrings(QStringList{"x", "y"});
+     },
+     [](TStringList &l) {
+         l.AddStrings(QStringList{"x", "a"});
+     }},
+    {"Move", [](TStringList &l) { l.Move(0, 2); }, [](TStringList &l) { l.Move(0, 2); }},
+    {"LoadFromStream", [](TStringList &l) { LoadText(l, "x\ny"); },
+     [](TStringList &l) { LoadText(l, "x\nx"); }},
+    {"LoadFromStreamInAnEncoding", [](TStringList &l) { LoadTextAsUtf8(l, "x\ny"); },
+     [](TStringList &l) { LoadTextAsUtf8(l, "x\nx"); }},
+};
+
+class StringListHandlerError : public ::testing::TestWithParam<BracketedChange>
+{
+protected:
+    void SetUp() override
+    {
+        list.SetCommaText(QStringLiteral("a,b,c"));
+        list.SetOnChange([this](TObject *) {
+            ++changed;
+            if (raise)
+                throw std::runtime_error("OnChange");
+        });
+    }
+
+    // The bracket is closed and the list works on: the next change is
+    // reported at once.
+    void ExpectClosedAndUsable()
+    {
+        EXPECT_EQ(list.UpdateCount(), 0);
+        raise = false;
+        changed = 0;
+        list.Add(QStringLiteral("after"));
+        EXPECT_EQ(changed, 1);
+        EXPECT_GE(list.IndexOf(QStringLiteral("after")), 0);
+    }
+
+    TStringList list;
+    int changed = 0;
+    bool raise = true;
+};
+
+TEST_P(StringListHandlerError, ReachesTheCallerOfTheChange)
+{
+    EXPECT_THROW(GetParam().change(list), std::runtime_error);
+    EXPECT_EQ(changed, 1);
+    ExpectClosedAndUsable();
+}
+
+// The change fails inside the bracket (a duplicate, or a move, in a sorted
+// list) and OnChange raises at the end of the bracket as well: the first
+// error is the one that arrives, and the bracket still closes.
+TEST_P(StringListHandlerError, AFirstErrorArrivesAndTheBracketCloses)
+{
+    raise = false;
+    list.SetSorted(true);
+    list.SetDuplicates(dupError);
+    raise = true;
+    changed = 0;
+    EXPECT_THROW(GetParam().failingChange(list), EStringListError);
+    EXPECT_EQ(changed, 1) << "the end of the bracket ran the held-back change";
+    ExpectClosedAndUsable();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StringListHandlerError, ::testing::ValuesIn(BracketedChanges),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 class TCounted : public TObject
 {
