@@ -102,7 +102,17 @@ def main():
         licences.update(re.split(r'\s+(?:AND|OR|WITH)\s+', licence))
         lines += stanza(paths, list(holders), licence)
 
+    # Debian keeps the GPL texts in /usr/share/common-licenses; the file names
+    # them there instead of holding them in full.
+    common = {'GPL-2.0-only': ('GPL-2', 'version 2'), 'GPL-2.0-or-later': ('GPL-2', 'version 2'),
+              'GPL-3.0-only': ('GPL-3', 'version 3'), 'GPL-3.0-or-later': ('GPL-3', 'version 3')}
     for licence in sorted(licences):
+        if licence in common:
+            name, version = common[licence]
+            lines += ['', f'License: {licence}',
+                      ' On Debian systems, the complete text of the GNU General Public License',
+                      f' {version} can be found in "/usr/share/common-licenses/{name}".']
+            continue
         text = open(f'LICENSES/{licence}.txt', encoding='utf-8').read().rstrip('\n')
         lines += ['', f'License: {licence}']
         for line in text.splitlines():
