@@ -4,10 +4,10 @@
 #
 # ws_library(NAME ALIAS LIBS ... PUBLIC_HEADERS ...)
 #   A library made of every .cpp and .h in its folder (shared with a version
-#   and soname, or static, as BUILD_SHARED_LIBS says), with a namespaced alias
-#   (Framework::Core, Components::WordSwarm ...) so that users link it as an
-#   outside project would. Sources are globbed so that adding a file to a
-#   folder needs no edit here.
+#   and soname, or static, as BUILD_SHARED_LIBS says), with the alias it has
+#   once installed (WordSwarm::Core, WordSwarm::KeyShelf ...), so that the
+#   tree links it by the name an outside project uses. Sources are globbed so
+#   that adding a file to a folder needs no edit here.
 #   PUBLIC_HEADERS names the folder's headers that make the installed
 #   interface: those a program includes and every header they include. Only
 #   they are installed; the folder's other headers are internal and stay
@@ -45,8 +45,10 @@ function(ws_library name alias)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/wordswarm>)
   target_link_libraries(${name} ${kind} ${ARG_LIBS})
-  # Installed as WordSwarm::<last part of the alias> (WordSwarm::Core,
-  # WordSwarm::KeyShelf ...).
+  # Installed under the alias's name (WordSwarm::Core, WordSwarm::KeyShelf ...).
+  if(NOT alias MATCHES "^WordSwarm::")
+    message(FATAL_ERROR "${alias}: libraries are named WordSwarm::X in the tree as once installed")
+  endif()
   string(REGEX REPLACE ".*::" "" export_name ${alias})
   set_target_properties(${name} PROPERTIES EXPORT_NAME ${export_name})
   install(TARGETS ${name} EXPORT WordSwarmTargets
@@ -82,10 +84,12 @@ endfunction()
 
 # ws_umbrella(NAME EXPORT_NAME LIBS ...)
 #   An interface target that links a layer's libraries at once
-#   (WordSwarm::Framework, WordSwarm::Components).
+#   (WordSwarm::Framework, WordSwarm::Components), by that name in the tree
+#   as once installed.
 function(ws_umbrella name export_name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_library(${name} INTERFACE)
+  add_library(WordSwarm::${export_name} ALIAS ${name})
   target_link_libraries(${name} INTERFACE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES EXPORT_NAME ${export_name})
   install(TARGETS ${name} EXPORT WordSwarmTargets COMPONENT development)
