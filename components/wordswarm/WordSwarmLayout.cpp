@@ -1347,6 +1347,8 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
     c.AccessibleLayoutChanged();
     if (pageCountChanged && c.onPageCountChanged_)
         c.onPageCountChanged_(&c);
+    if (pageCountChanged && c.HostListeners.PageCountChanged)
+        c.HostListeners.PageCountChanged(&c);
     if (c.onShow_)
         c.onShow_(&c);
     return result;
