@@ -7,11 +7,9 @@
 // own layouts. Inside it lives a borderless panel of the framework that
 // follows the widget's size, and on that panel the hosted control, aligned to
 // fill it. The control is created, owned and freed by the widget; the program
-// reaches it through Control() (or the typed accessors of the subclasses
-// below) and connects to its events the framework way, for instance
-//
-//     auto *cloud = new TWordSwarmWidget(parentWidget);
-//     cloud->Swarm()->SetOnTagClick([](TObject *, TWordSwarmItem *item) { ... });
+// reaches it through Control() (or the typed accessors of the subclasses,
+// WordSwarmWidget.h), and hears of its events through the subclasses' Qt
+// signals or the control's own event handlers.
 //
 // What the host program must do:
 //   - create its QApplication before the first host widget (as for any
@@ -29,6 +27,8 @@ class TPanel;
 
 class TControlHostWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     ~TControlHostWidget() override;
 

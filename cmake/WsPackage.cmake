@@ -4,6 +4,8 @@
 # pkg-config file. The Debian packages are made from debian/ with debhelper
 # (scripts/build-debs.sh).
 include(CMakePackageConfigHelpers)
+# The installed headers are complete: none includes one that is not installed.
+ws_check_public_headers()
 set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/WordSwarm)
 
 install(EXPORT WordSwarmTargets NAMESPACE WordSwarm:: DESTINATION ${cmake_dir} COMPONENT development)

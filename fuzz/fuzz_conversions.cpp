@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// libs: Framework::Core
+// libs: WordSwarm::Core
 // The text conversions: the StrToInt family, floats, colour names and
 // colour values. The first byte chooses how the rest becomes text (UTF-8 or
 // raw UTF-16 units); the first eight bytes also make a number for the round

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// libs: Components::WordSwarm
+// libs: WordSwarm::WordSwarm
 // The CSV loader of the tag cloud: SplitRow and ParseValue on every row, then
 // LoadFromStream with loading options taken from the front of the input
 // (columns, separator, header row, threshold, count limit, order, lower

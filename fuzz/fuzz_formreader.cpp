@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// libs: Framework::Streaming
+// libs: WordSwarm::Streaming
 // The text form reader on arbitrary text: a small set of streamable classes
 // with a property of every kind (numbers, booleans, characters, enumerations,
 // sets, colours, cursors, floats, strings, string lists, sub-objects,

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// libs: Components::PrmStyler
+// libs: WordSwarm::PrmStyler
 // Style files: the bytes after the first are a style file, loaded into the
 // styler's Params as a file would be (byte-order marks, line ends) and so
 // applied to a linked tag cloud; the look is then captured with StoreStyle

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// libs: Framework::Text
+// libs: WordSwarm::Text
 // The RTF reader on any bytes (given the "{\rtf1" header when they lack
 // one, so that the reader goes past its first check).
 //

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// libs: Framework::Core
+// libs: WordSwarm::Core
 // String-list loading from bytes: byte-order marks, the four encodings, CR LF /
 // LF / CR line ends, invalid sequences. The first byte picks the encoding
 // assumed without a byte-order mark; the rest is the stream.

@@ -222,6 +222,26 @@ public:
     const TWordSwarmState &SwarmState() const { return state_; }
     // Listener called after whole-collection changes, before the layout pass.
     TNotifyEvent OnItemsChange;
+    // Listeners for a host of the control (the Qt bridge makes signals of
+    // them). They are told beside the published events, after the handler
+    // the program assigned there, and whatever handler that is:
+    //   TagClick, TagDblClick  after OnTagClick / OnTagDblClick, with the hover
+    //                          item as the handler left it (none: not told)
+    //   HoverChange            after OnHoverChange: the new hover item or null
+    //   PageCountChanged       after OnPageCountChanged
+    // and of selection changes, which have no published event:
+    //   SelectedItemChange     SelectedItem changed: the new one or null
+    //   ItemSelectedChange     an item's Selected flag changed
+    struct THostListeners
+    {
+        TWordSwarmEvent TagClick;
+        TWordSwarmEvent TagDblClick;
+        TWordSwarmEvent HoverChange;
+        TNotifyEvent PageCountChanged;
+        TWordSwarmEvent SelectedItemChange;
+        TWordSwarmEvent ItemSelectedChange;
+    };
+    THostListeners HostListeners;
     // Drawn in design mode when there are no items.
     String EmptyDesignText = DefaultEmptyDesignText;
     // The caption routine chosen at construction.
@@ -334,6 +354,8 @@ protected:
     // ---- interaction helpers (WordSwarmInteraction.cpp)
     // Repaints R (client coordinates) only.
     virtual void InvalidateItemRect(const TRect &R);
+    // Stores SelectedItem and repaints the old and the new selected item.
+    void StoreSelectedItem(TWordSwarmItem *Item);
     // Repaints one item's area: the whole control when transparent or glowing
     // on a double-buffered parent, else its HoverFrameRect (with the hover
     // column space).

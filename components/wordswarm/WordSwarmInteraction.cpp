@@ -98,6 +98,8 @@ void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
 
     if (onHoverChange_)
         onHoverChange_(this, hoverItem_);
+    if (HostListeners.HoverChange)
+        HostListeners.HoverChange(this, hoverItem_);
 
     if (whole) {
         RepaintAll();
@@ -116,6 +118,13 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 {
     if (Item == selectedItem_)
         return;
+    StoreSelectedItem(Item);
+    if (HostListeners.SelectedItemChange)
+        HostListeners.SelectedItemChange(this, selectedItem_);
+}
+
+void TCustomWordSwarm::StoreSelectedItem(TWordSwarmItem *Item)
+{
     // Told once the new item is stored, whichever way this returns.
     struct Announce
     {
@@ -204,6 +213,8 @@ void TCustomWordSwarm::Click()
 {
     if (hoverItem_ && onTagClick_)
         onTagClick_(this, hoverItem_);
+    if (hoverItem_ && HostListeners.TagClick)
+        HostListeners.TagClick(this, hoverItem_);
     TGraphicControl::Click();
 }
 
@@ -211,6 +222,8 @@ void TCustomWordSwarm::DblClick()
 {
     if (hoverItem_ && onTagDblClick_)
         onTagDblClick_(this, hoverItem_);
+    if (hoverItem_ && HostListeners.TagDblClick)
+        HostListeners.TagDblClick(this, hoverItem_);
     TGraphicControl::DblClick();
 }
 

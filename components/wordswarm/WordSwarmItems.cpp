@@ -140,6 +140,8 @@ void TWordSwarmItem::SetSelected(bool Value)
     TCustomWordSwarm *control = Control();
     if (control && Collection()->UpdateCount() == 0)
         control->LookChanged(this, fcrLook);
+    if (control && control->HostListeners.ItemSelectedChange)
+        control->HostListeners.ItemSelectedChange(control, this);
 }
 
 void TWordSwarmItem::Assign(TPersistent *Source)

@@ -1348,6 +1348,8 @@ Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
     c.AccessibleLayoutChanged();
     if (pageCountChanged && c.onPageCountChanged_)
         c.onPageCountChanged_(&c);
+    if (pageCountChanged && c.HostListeners.PageCountChanged)
+        c.HostListeners.PageCountChanged(&c);
     if (c.onShow_)
         c.onShow_(&c);
     return result;

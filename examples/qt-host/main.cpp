@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     layout->addWidget(cloud, 1);
     layout->addWidget(status);
 
-    // The hosted control is used through its own interface and events.
+    // The hosted control is filled through its own interface.
     TWordSwarm *swarm = cloud->Swarm();
     const struct
     {
@@ -38,7 +38,8 @@ int main(int argc, char **argv)
         item->SetValue(t.value);
     }
     swarm->Items()->EndUpdate();
-    swarm->SetOnTagClick([status](TObject *, TWordSwarmItem *item) {
+    // Its events come as Qt signals of the widget.
+    QObject::connect(cloud, &TWordSwarmWidget::tagClicked, status, [status](TWordSwarmItem *item) {
         status->setText(QStringLiteral("Clicked: %1 (%2)").arg(item->Caption()).arg(item->Value()));
         std::printf("clicked %s\n", qPrintable(item->Caption()));
     });

@@ -16,7 +16,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <future>
 
 // ---------------------------------------------------------------- formats
 
@@ -269,39 +268,16 @@ void TExportCanvas::PaintBanded(const std::function<void()> &Paint)
     for (const bool alpha : {false, true}) {
         TPngEncoder png(width_ * scale_, height_ * scale_, alpha);
         bool whole = true;
-        {
-            // Each band's rows are taken from the band image as soon as it
-            // is painted and deflated on a thread of their own, two bands
-            // at a time in the encoder's two lanes, while the next band is
-            // painted; the lanes' output joins the picture in band order.
-            // The futures are waited for also when Paint raises.
-            std::future<void> jobs[TPngEncoder::LaneCount];
-            int oldest = 0, pending = 0;
-            const auto appendOldest = [&] {
-                jobs[oldest].get();
-                png.AppendLane(oldest);
-                oldest = (oldest + 1) % TPngEncoder::LaneCount;
-                --pending;
-            };
-            for (Integer top = 0, k = 0; whole && top < height_; top += rows, ++k) {
-                image.fill(Qt::transparent);
-                d->bandImage = &image;
-                d->band = TRect{0, top, width_, std::min(top + rows, height_)};
-                Paint();
-                ReleasePainter();
-                d->bandImage = nullptr;
-                const int lane = k % TPngEncoder::LaneCount;
-                if (pending == TPngEncoder::LaneCount)
-                    appendOldest();
-                if (!png.PrepareRows(lane, image, (d->band.Bottom - d->band.Top) * scale_)) {
-                    whole = false;
-                    break;
-                }
-                jobs[lane] = std::async(std::launch::async, [&png, lane] { png.CompressLane(lane); });
-                ++pending;
-            }
-            while (whole && pending > 0)
-                appendOldest();
+        for (Integer top = 0; whole && top < height_; top += rows) {
+            image.fill(Qt::transparent);
+            d->bandImage = &image;
+            d->band = TRect{0, top, width_, std::min(top + rows, height_)};
+            Paint();
+            ReleasePainter();
+            d->bandImage = nullptr;
+            // The encoder takes the band's rows at once and deflates them on
+            // a thread of its own while the next band is painted.
+            whole = png.AddRows(image, (d->band.Bottom - d->band.Top) * scale_);
         }
         if (whole) {
             d->bytes = png.Finish();

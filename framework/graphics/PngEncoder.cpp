@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 // TPngEncoder: rows converted to RGB or RGBA bytes and deflated band by
-// band, each band on its own, the bands' output joined into one zlib stream
-// and the PNG chunks around it made by Finish.
+// band on worker threads, each band on its own, the bands' output joined in
+// order into one zlib stream and the PNG chunks around it made by Finish.
 //
-// Sections: lanes - rows - the file
+// Sections: lanes - workers - rows - the file
 #include "framework/graphics/PngEncoder.h"
 #include "framework/core/Exceptions.h"
 #include <QImage>
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <zlib.h>
 
@@ -90,13 +91,68 @@ struct Lane
 };
 } // namespace
 
+// ---------------------------------------------------------------- workers
+
 struct TPngEncoder::Private
 {
+    // Two bands in flight: one deflated while the next is converted, or
+    // both deflated while the caller paints.
+    static constexpr int LaneCount = 2;
     Lane lanes[LaneCount];
+    // The worker of each lane; the lanes from oldest on hold the bands in
+    // flight, in the order they were added.
+    std::future<void> jobs[LaneCount];
+    int oldest = 0;
+    int pending = 0;
     bool finished = false;
     // The zlib stream so far and the checksum of the rows in it.
     QByteArray stream;
     uLong adler = 1;
+
+    ~Private()
+    {
+        // A worker may still deflate into its lane (the caller gave up after
+        // an error): the lanes go only after it.
+        for (std::future<void> &job : jobs)
+            if (job.valid())
+                job.wait();
+    }
+
+    // The lane the next band goes to, free once its last band has joined.
+    int nextLane()
+    {
+        if (pending == LaneCount)
+            joinOldest();
+        return (oldest + pending) % LaneCount;
+    }
+    void start(int index)
+    {
+        Lane *lane = &lanes[index];
+        jobs[index] = std::async(std::launch::async, [lane] { lane->compress(); });
+        ++pending;
+    }
+    // Waits for the oldest band in flight (passing on its worker's error)
+    // and appends its output to the stream.
+    void joinOldest()
+    {
+        jobs[oldest].get();
+        append(lanes[oldest]);
+        oldest = (oldest + 1) % LaneCount;
+        --pending;
+    }
+    void joinAll()
+    {
+        while (pending > 0)
+            joinOldest();
+    }
+    void append(Lane &lane)
+    {
+        if (lane.outSize == 0)
+            return;
+        stream.append(reinterpret_cast<const char *>(lane.out.bytes.get()), qsizetype(lane.outSize));
+        adler = adler32_combine(adler, lane.adler, z_off_t(lane.rawSize));
+        lane.outSize = 0;
+    }
 };
 
 TPngEncoder::TPngEncoder(Integer Width, Integer Height, bool Alpha)
@@ -110,32 +166,21 @@ TPngEncoder::~TPngEncoder() = default;
 
 // ---------------------------------------------------------------- rows
 
-bool TPngEncoder::AddRows(const QImage &Band, Integer Rows)
+namespace {
+// The first Rows rows of Band as the picture's rows in lane: a filter byte
+// and Width pixels of RGB, or RGBA with Alpha. False, with nothing taken,
+// when Alpha is off and one of the pixels is not opaque.
+bool convertRows(Lane &lane, const QImage &Band, Integer Rows, Integer Width, bool Alpha)
 {
-    if (!PrepareRows(0, Band, Rows))
-        return false;
-    CompressLane(0);
-    AppendLane(0);
-    return true;
-}
-
-bool TPngEncoder::PrepareRows(int LaneIndex, const QImage &Band, Integer Rows)
-{
-    Lane &lane = d->lanes[LaneIndex];
     lane.rawSize = 0;
-    if (d->finished)
-        return false;
-    Rows = std::min({Rows, height_ - rows_, Integer(Band.height())});
-    if (Rows <= 0)
-        return true;
     const QImage::Format format = Band.format();
     if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32 &&
         format != QImage::Format_ARGB32)
-        return PrepareRows(LaneIndex, Band.convertToFormat(QImage::Format_ARGB32_Premultiplied), Rows);
-
-    const Integer width = std::min(width_, Integer(Band.width()));
-    const size_t channels = alpha_ ? 4 : 3;
-    const size_t rowBytes = 1 + size_t(width_) * channels;
+        return convertRows(lane, Band.convertToFormat(QImage::Format_ARGB32_Premultiplied), Rows, Width,
+                           Alpha);
+    const Integer width = std::min(Width, Integer(Band.width()));
+    const size_t channels = Alpha ? 4 : 3;
+    const size_t rowBytes = 1 + size_t(Width) * channels;
     lane.rawSize = rowBytes * size_t(Rows);
     unsigned char *out = lane.raw.reserve(lane.rawSize);
     const bool opaqueSource = format == QImage::Format_RGB32;
@@ -146,8 +191,8 @@ bool TPngEncoder::PrepareRows(int LaneIndex, const QImage &Band, Integer Rows)
         // picture leaves the rest of the row blank.
         out[0] = 0;
         unsigned char *px = out + 1;
-        std::memset(px + size_t(width) * channels, 0, size_t(width_ - width) * channels);
-        if (!alpha_) {
+        std::memset(px + size_t(width) * channels, 0, size_t(Width - width) * channels);
+        if (!Alpha) {
             // Every alpha of the row ANDed: 255 when all are opaque.
             QRgb all = 0xff000000u;
             for (Integer x = 0; x < width; ++x, px += 3) {
@@ -175,26 +220,23 @@ bool TPngEncoder::PrepareRows(int LaneIndex, const QImage &Band, Integer Rows)
             }
         }
     }
-    rows_ += Rows;
     return true;
 }
+} // namespace
 
-void TPngEncoder::CompressLane(int LaneIndex)
+bool TPngEncoder::AddRows(const QImage &Band, Integer Rows)
 {
-    Lane &lane = d->lanes[LaneIndex];
-    lane.outSize = 0;
-    if (lane.rawSize > 0)
-        lane.compress();
-}
-
-void TPngEncoder::AppendLane(int LaneIndex)
-{
-    Lane &lane = d->lanes[LaneIndex];
-    if (lane.outSize == 0)
-        return;
-    d->stream.append(reinterpret_cast<const char *>(lane.out.bytes.get()), qsizetype(lane.outSize));
-    d->adler = adler32_combine(d->adler, lane.adler, z_off_t(lane.rawSize));
-    lane.outSize = 0;
+    if (d->finished)
+        return false;
+    Rows = std::min({Rows, height_ - rows_, Integer(Band.height())});
+    if (Rows <= 0)
+        return true;
+    const int index = d->nextLane();
+    if (!convertRows(d->lanes[index], Band, Rows, width_, alpha_))
+        return false;
+    rows_ += Rows;
+    d->start(index);
+    return true;
 }
 
 // ---------------------------------------------------------------- the file
@@ -223,6 +265,7 @@ QByteArray TPngEncoder::Finish()
 {
     if (d->finished)
         return QByteArray();
+    d->joinAll();
     // Rows never given are blank.
     while (rows_ < height_) {
         const Integer rows = std::min(height_ - rows_, Integer(256));
@@ -230,8 +273,8 @@ QByteArray TPngEncoder::Finish()
         lane.rawSize = (1 + size_t(width_) * (alpha_ ? 4 : 3)) * size_t(rows);
         std::memset(lane.raw.reserve(lane.rawSize), 0, lane.rawSize);
         rows_ += rows;
-        CompressLane(0);
-        AppendLane(0);
+        lane.compress();
+        d->append(lane);
     }
     d->finished = true;
     // The last block: empty, stored, marked final; then the checksum.

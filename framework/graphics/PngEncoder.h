@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// TPngEncoder: a PNG image written row by row, so that a picture painted in
-// bands never has to exist whole. The rows come from 32-bit images
+// TPngEncoder: a PNG image written band by band, so that a picture painted
+// in bands never has to exist whole. The rows come from 32-bit images
 // (QImage::Format_ARGB32_Premultiplied or Format_RGB32) and become 8-bit
 // RGB, or RGBA (straight alpha) for a picture that is not opaque; the file
 // is built in memory (it is a small fraction of the pixels) and returned by
@@ -16,11 +16,14 @@
 // for pictures of flat backgrounds and text that is as small as the adaptive
 // filters make it, in a fraction of the time.
 //
-// Bands can also be compressed on other threads, two at a time, as pigz
-// does: each band is deflated on its own (a fresh window, ending on a byte
-// boundary) into one of two lanes, and the lanes' output joined in order.
-// PrepareRows and AppendLane belong to the thread that owns the encoder;
-// CompressLane may run on any thread, for each lane on one at a time.
+// The encoder deflates on threads of its own, as pigz does: AddRows takes
+// the band's rows at once (the caller may paint the band image over as soon
+// as it returns) and leaves them to a worker, which deflates the band on its
+// own (a fresh window, ending on a byte boundary) while the caller paints
+// the next one. At most two bands are in flight; their output joins the
+// picture in the order they were added, so the file does not depend on the
+// timing. An error of a worker reaches the caller from the next AddRows or
+// from Finish. An encoder belongs to one thread, as any object.
 #include "framework/core/Types.h"
 #include <QByteArray>
 #include <memory>
@@ -37,7 +40,7 @@ public:
     TPngEncoder &operator=(const TPngEncoder &) = delete;
 
     bool Alpha() const { return alpha_; }
-    // Rows written so far.
+    // Rows added so far.
     Integer RowCount() const { return rows_; }
 
     // Appends the first Rows rows of Band (at least Width pixels wide) to
@@ -45,13 +48,6 @@ public:
     // takes nothing of the band, when the encoder writes no alpha and one
     // of those pixels is not opaque.
     bool AddRows(const QImage &Band, Integer Rows);
-    // AddRows in three steps: the rows converted into Lane (0 or 1; false
-    // as AddRows), deflated there, and appended to the picture. Lanes are
-    // appended in the order their rows were prepared.
-    static constexpr int LaneCount = 2;
-    bool PrepareRows(int Lane, const QImage &Band, Integer Rows);
-    void CompressLane(int Lane);
-    void AppendLane(int Lane);
     // The PNG file. Rows never added are written blank (transparent, or
     // black without alpha). The encoder takes no rows afterwards.
     QByteArray Finish();
