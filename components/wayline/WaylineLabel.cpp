@@ -197,6 +197,14 @@ void TWaylineLabel::Loaded()
     RebuildSegments(true);
 }
 
+void TWaylineLabel::SetParent(TWinControl *AParent)
+{
+    const bool changed = AParent != Parent();
+    TCustomLabel::SetParent(AParent);
+    if (changed)
+        RebuildSegments(true);
+}
+
 void TWaylineLabel::Resize()
 {
     RebuildSegments(true);

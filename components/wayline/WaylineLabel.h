@@ -89,6 +89,9 @@ public:
     String PathTo(Integer Index) const;
 
     void Loaded() override;
+    // Changes made while the label had no parent could not be laid out; a
+    // new parent lays the segments out afresh.
+    void SetParent(TWinControl *AParent) override;
 
     // ---- keyboard and accessibility
     // What a click on segment Index does: it becomes the hovered segment,
