@@ -5,6 +5,7 @@
 #include "framework/core/StringList.h"
 #include "framework/core/Streams.h"
 #include "framework/core/SysUtils.h"
+#include <exception>
 #include <utility>
 
 namespace {
@@ -14,16 +15,29 @@ const String kSortedError = QStringLiteral("Operation not allowed on sorted list
 const String kDuplicateError = QStringLiteral("String list does not allow duplicates");
 
 // Runs EndUpdate when leaving the scope, also by an exception.
+// An error of the OnChange handler that the closing EndUpdate runs goes to
+// the caller, unless the scope is left by an error already (that one goes on).
 class UpdateBracket
 {
 public:
     explicit UpdateBracket(TStrings &s) : s_(s) { s_.BeginUpdate(); }
-    ~UpdateBracket() { s_.EndUpdate(); }
+    ~UpdateBracket() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == unwinding_) {
+            s_.EndUpdate();
+            return;
+        }
+        try {
+            s_.EndUpdate();
+        } catch (...) {
+        }
+    }
     UpdateBracket(const UpdateBracket &) = delete;
     UpdateBracket &operator=(const UpdateBracket &) = delete;
 
 private:
     TStrings &s_;
+    const int unwinding_ = std::uncaught_exceptions();
 };
 
 } // namespace
