@@ -461,9 +461,13 @@ private:
     // Moves the pointer to a point of the form's window (as the system
     // would: enter and leave included, each event with a time of its own);
     // false when it is there already or the point is off the window.
+    static bool OnWindow(const QPoint &w)
+    {
+        return w.x() >= 0 && w.y() >= 0 && w.x() < FormWidth && w.y() < FormHeight;
+    }
     bool MoveTo(const QPoint &w)
     {
-        if (w == pointer_ || w.x() < 0 || w.y() < 0 || w.x() >= FormWidth || w.y() >= FormHeight)
+        if (w == pointer_ || !OnWindow(w))
             return false;
         // Repaints already asked for come first, as they do for a user: a
         // new Alignment moves the segments at the next paint.
@@ -538,35 +542,43 @@ private:
             break;
         }
         case Click: {
+            // Where the pointer is: it goes there first (a press comes from
+            // the system at the pointer's place, to whatever lies there).
             const QPoint p = PointFor(a, b);
+            const QPoint w(label_->Left() + p.x(), label_->Top() + p.y());
+            if (!OnWindow(w))
+                break;
+            MoveTo(w);
+            hoveredAt_.reset();
+            if (Reaches(p))
+                hoveredAt_ = Geometry();
             const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
                                                Qt::RightButton, Qt::MiddleButton};
             const Qt::MouseButton button = Pick(buttons, c);
             const Integer hover = label_->HoverIndex();
-            // A press goes to the label itself (not to whatever lies at the
-            // point), so it may reach the label also where a move would not.
-            const bool counts = button == Qt::LeftButton && hover >= 0 && hover < label_->SegmentCount() &&
-                                handler_ != NoHandler;
-            const bool reaches = Reaches(p);
-            QTest::mousePress(label_->Widget(), button, {}, p);
-            QTest::mouseRelease(label_->Widget(), button, {}, p);
-            if (clicksThisStep_ > (counts ? 1 : 0) || (counts && reaches && clicksThisStep_ != 1))
+            const bool expected = button == Qt::LeftButton && hover >= 0 && hover < label_->SegmentCount() &&
+                                  handler_ != NoHandler && Reaches(p);
+            clicksThisStep_ = 0;
+            QTest::mouseClick(form_->Widget()->windowHandle(), button, {}, w);
+            if (clicksThisStep_ != (expected ? 1 : 0))
                 Fail("click count", std::to_string(clicksThisStep_) + " path clicks for a " +
                                         (button == Qt::LeftButton ? "left" : "other") +
                                         " click with segment " + std::to_string(hover) + " hovered" +
-                                        (reaches ? "" : ", off the label"));
+                                        (Reaches(p) ? "" : ", off the label"));
             break;
         }
         case DblClick: {
             const QPoint p = PointFor(a, b);
-            // As the system gives it: press, release, the double click's
-            // press, release (the last also ends the test tool's notion of a
-            // held button, which would turn later moves into drags).
-            QWidget *w = label_->Widget();
-            QTest::mousePress(w, Qt::LeftButton, {}, p);
-            QTest::mouseRelease(w, Qt::LeftButton, {}, p);
-            QTest::mouseDClick(w, Qt::LeftButton, {}, p);
-            QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+            const QPoint w(label_->Left() + p.x(), label_->Top() + p.y());
+            if (!OnWindow(w))
+                break;
+            MoveTo(w);
+            hoveredAt_.reset();
+            if (Reaches(p))
+                hoveredAt_ = Geometry();
+            // Press, release, press, release: the toolkit makes the second
+            // press a double click.
+            QTest::mouseDClick(form_->Widget()->windowHandle(), Qt::LeftButton, {}, w);
             break;
         }
         case Leave: {
