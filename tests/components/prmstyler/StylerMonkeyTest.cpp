@@ -890,7 +890,7 @@ private:
         const String fileBefore = st->FileName();
         try {
             st->SetFileName(name);
-        } catch (const Exception &) {
+        } catch (const EFOpenError &) {
             // An existing file that cannot be read: the error goes to the
             // caller and the list stays.
             expected_.reset();

@@ -69,4 +69,39 @@ TEST_F(WaylineMonkeyRegression, AClickAfterTheLabelCameBackReportsItsCurrentPath
     EXPECT_EQ(paths, std::vector<String>{QStringLiteral("Home\\Products\\")});
 }
 
+// While the label had no parent its old segments stayed: clicking one (from
+// the keyboard's or an assistive tool's side) reported a path the label no
+// longer had, even when it had become a plain label, which never reports a
+// click. The change drops them; a new parent lays out the new ones.
+TEST_F(WaylineMonkeyRegression, ALabelWithoutAParentClicksNoSegmentOfAnOlderPath)
+{
+    struct Change
+    {
+        const char *what;
+        std::function<void(TWaylineLabel *)> apply;
+        Integer segmentsAfter; // once the label has a parent again
+    } changes[] = {
+        {"caption", [](TWaylineLabel *l) { l->SetCaption(QStringLiteral("Home")); }, 1},
+        {"path delimiter", [](TWaylineLabel *l) { l->SetPathDelimiter(QStringLiteral("/")); }, 1},
+        {"plain label", [](TWaylineLabel *l) { l->SetPathDelimiter(String()); }, 0},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.what);
+        FixSize(300, 20);
+        label->SetPathDelimiter(QStringLiteral("\\"));
+        label->SetCaption(Path({"C:", "Tools", "Bin"}));
+        label->Font()->SetHeight(-11);
+        std::vector<String> paths;
+        label->SetOnPathClick([&](TObject *, const String &path, const TRect &) { paths.push_back(path); });
+        label->SetParent(nullptr);
+        change.apply(label);
+        label->ClickSegment(1);
+        label->AccessiblePress(1);
+        EXPECT_TRUE(paths.empty());
+        label->SetParent(form);
+        EXPECT_EQ(label->SegmentCount(), change.segmentsAfter);
+        label->SetOnPathClick(nullptr);
+    }
+}
+
 } // namespace

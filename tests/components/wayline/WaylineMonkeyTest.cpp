@@ -794,9 +794,11 @@ private:
                 letters = letters || (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
             const TRect r = l.SegmentRect(i);
             const QRect onForm(l.Left() + r.Left, l.Top() + r.Top, r.Right - r.Left, r.Bottom - r.Top);
-            if (!letters || i == l.HoverIndex() || onForm.width() < 4 || onForm.left() < 0 ||
-                onForm.top() < 0 || onForm.right() >= img.width() || onForm.bottom() >= img.height() ||
-                onForm.right() >= l.Left() + l.Width())
+            // In full view: inside the label (which clips what it draws)
+            // and inside the form.
+            if (!letters || i == l.HoverIndex() || onForm.width() < 4 || r.Left < 0 || r.Right > l.Width() ||
+                onForm.left() < 0 || onForm.top() < 0 || onForm.right() >= img.width() ||
+                onForm.bottom() >= img.height())
                 continue;
             bool ink = false;
             for (int y = onForm.top(); y <= onForm.bottom() && !ink; ++y)
@@ -831,10 +833,6 @@ private:
             return Fail("click", "a path click without a hovered segment");
         if (path != l.PathTo(h) || !(rect == l.SegmentRect(h)))
             return Fail("click", "the path or rectangle is not that of the hovered segment");
-        // Without a parent the segments are not laid out again, so they may
-        // be those of the path the label showed before it lost its parent.
-        if (!l.Parent())
-            return;
         const String d = l.PathDelimiter();
         const String caption = l.Caption();
         if (d.isEmpty()) {
