@@ -9,6 +9,7 @@
 #include "framework/controls/FileWatcher.h"
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
+#include <QFileInfo>
 
 // ---------------------------------------------------------------- construction
 
@@ -84,9 +85,21 @@ void TWordSwarmPrmStyler::ApplyStyle(TCustomWordSwarm *Control)
 
 // ---------------------------------------------------------------- style files
 
+namespace {
+
+// A style file is a file (or a link to one): a folder, a named pipe or a
+// device is none, and reading a pipe would give whatever a writer sends, or
+// nothing.
+bool IsStyleFile(const String &FileName)
+{
+    return !FileName.isEmpty() && FileExists(FileName) && QFileInfo(FileName).isFile();
+}
+
+} // namespace
+
 bool TWordSwarmPrmStyler::LoadFromFile(const String &FileName)
 {
-    if (FileName.isEmpty() || !FileExists(FileName))
+    if (!IsStyleFile(FileName))
         return false;
     // Read in full first: a file that fails half-way leaves Params as it was.
     TStringList lines;
@@ -141,9 +154,10 @@ void TWordSwarmPrmStyler::UpdateWatcher()
 
 void TWordSwarmPrmStyler::Reload()
 {
-    // A file deleted, or caught while it cannot be read, keeps the current
-    // style and the name: the next change of the file is loaded again.
-    if (fileName_.isEmpty() || !FileExists(fileName_))
+    // A file deleted, replaced by something that is no file, or caught while
+    // it cannot be read, keeps the current style and the name: the next
+    // change of the file is loaded again.
+    if (!IsStyleFile(fileName_))
         return;
     TStringList lines;
     try {

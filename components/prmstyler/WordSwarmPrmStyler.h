@@ -66,8 +66,8 @@ public:
 
     // Replaces Params with the lines of the file (one change) and sets
     // FileName; false, changing nothing, when the name is empty or no such
-    // file exists. A file that exists but cannot be read raises the file
-    // error, and Params keeps its lines.
+    // file exists (a folder, a named pipe or a device is no style file). A file that exists but cannot be
+    // read raises the file error, and Params keeps its lines.
     bool LoadFromFile(const String &FileName);
 
 private:

@@ -89,8 +89,16 @@ Int64 TWaylineLabel::pathWidth()
 
 void TWaylineLabel::RebuildSegments(bool Repaint)
 {
-    if (!Parent() || ComponentState().Contains(csLoading) || updating_)
+    if (ComponentState().Contains(csLoading) || updating_)
         return;
+    // Without a parent nothing can be measured. The segments of an older
+    // caption, delimiter or size are dropped rather than kept, so that no
+    // click reports a path the label no longer shows (a plain label none at
+    // all); a new parent lays them out again.
+    if (!Parent()) {
+        ClearSegments();
+        return;
+    }
     updating_ = true;
     struct Done
     {
@@ -195,6 +203,14 @@ void TWaylineLabel::Loaded()
 {
     TCustomLabel::Loaded();
     RebuildSegments(true);
+}
+
+void TWaylineLabel::SetParent(TWinControl *AParent)
+{
+    const bool changed = AParent != Parent();
+    TCustomLabel::SetParent(AParent);
+    if (changed)
+        RebuildSegments(true);
 }
 
 void TWaylineLabel::Resize()

@@ -27,8 +27,10 @@
 // (WaylineKeyboard.cpp).
 //
 // Segment rectangles are computed by RebuildSegments, which runs once the
-// control has a parent and is not loading: after Loaded, on resizing and on
-// every change of Caption, Font, BiDi mode, delimiters or hover style.
+// control has a parent and is not loading: after Loaded, on resizing, on
+// getting a parent and on every change of Caption, Font, BiDi mode,
+// delimiters or hover style. Such a change while the label has no parent
+// drops the segments until it has one again.
 #include "framework/controls/Accessibility.h"
 #include "framework/controls/Controls.h"
 #include <vector>
@@ -89,6 +91,9 @@ public:
     String PathTo(Integer Index) const;
 
     void Loaded() override;
+    // Changes made while the label had no parent could not be laid out; a
+    // new parent lays the segments out afresh.
+    void SetParent(TWinControl *AParent) override;
 
     // ---- keyboard and accessibility
     // What a click on segment Index does: it becomes the hovered segment,

@@ -140,14 +140,18 @@ void TfrmMain::FormCreate(TObject *)
         std::rethrow_exception(loadError);
 }
 
+// Files only: folders are left out, and so are the entries this system marks
+// as special (named pipes, which reading would wait on for a writer,
+// devices, sockets, and links that lead nowhere or round in a circle).
 void TfrmMain::FindStyleFiles(const String &Folder, TStrings *List)
 {
     TSearchRec rec;
-    if (FindFirst(Folder + QStringLiteral("*.prm"), faAnyFile & ~(faDirectory | faVolumeID), rec) != 0)
+    const Integer wanted = faAnyFile & ~(faDirectory | faVolumeID | faSysFile);
+    if (FindFirst(Folder + QStringLiteral("*.prm"), wanted, rec) != 0)
         return;
     try {
         do {
-            if ((rec.Attr & faDirectory) == 0)
+            if ((rec.Attr & (faDirectory | faSysFile)) == 0)
                 List->Add(Folder + rec.Name);
         } while (FindNext(rec) == 0);
     } catch (...) {

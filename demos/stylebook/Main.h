@@ -54,7 +54,8 @@ public:
     // left out.
     void ListStyles();
     // Appends the full path of every file in Folder (ending in the path
-    // delimiter) that matches "*.prm", in the order the file system lists them.
+    // delimiter) that matches "*.prm", in the order the file system lists
+    // them; folders, named pipes and other special entries are no files.
     static void FindStyleFiles(const String &Folder, TStrings *List);
 
     // The folder the item file and the styles folder are read from: the

@@ -115,7 +115,10 @@ TFileStream::TFileStream(const String &fileName, Word mode) : fileName_(fileName
             flags |= O_RDWR;
             break;
         default:
-            flags |= O_RDONLY;
+            // Opening a named pipe for reading waits for a writer, which may
+            // never come; opened without waiting, a pipe nobody writes to
+            // reads as empty (see below).
+            flags |= O_RDONLY | O_NONBLOCK;
         }
     }
     const QByteArray path = QFile::encodeName(fileName);
@@ -134,6 +137,10 @@ TFileStream::TFileStream(const String &fileName, Word mode) : fileName_(fileName
                 err = EISDIR;
                 ::close(fd_);
                 fd_ = -1;
+            } else if (flags & O_NONBLOCK) {
+                // Reads wait again: for a pipe, on the bytes of a writer that
+                // is there; without one they end at once.
+                ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
             }
         }
     }

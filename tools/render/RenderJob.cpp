@@ -14,14 +14,66 @@
 #include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 #include "framework/text/RtfReader.h"
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 // ---------------------------------------------------------------- reading files
+
+// The bytes of a pipe named as a file (a named pipe, or a shell's process
+// substitution such as <(zcat tags.csv.gz)): all that its writer sends, to
+// the end. A pipe that no program writes to has nothing to wait for: that is
+// an error, not an empty input (opened for reading the usual way, it would
+// wait for a writer for ever).
+QByteArray readPipe(const String &FileName, const String &What)
+{
+    const auto failed = [&](const char *doing) {
+        return EReadError(
+            QStringLiteral("cannot %1 %2 \"%3\": %4")
+                .arg(QLatin1String(doing), What, FileName, QString::fromLocal8Bit(std::strerror(errno))));
+    };
+    const int fd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw failed("open");
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    QByteArray bytes;
+    char chunk[65536];
+    // Without waiting first: with no writer the pipe ends at once; a writer
+    // that has not written yet only asks to try again.
+    ssize_t n;
+    do
+        n = ::read(fd, chunk, sizeof chunk);
+    while (n < 0 && errno == EINTR);
+    if (n == 0)
+        throw EReadError(QStringLiteral("%1 \"%2\" is a pipe that no program writes to").arg(What, FileName));
+    if (n < 0 && errno != EAGAIN)
+        throw failed("read");
+    if (n > 0)
+        bytes.append(chunk, qsizetype(n));
+    // Then the writer's bytes as they come.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    while ((n = ::read(fd, chunk, sizeof chunk)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw failed("read");
+        bytes.append(chunk, qsizetype(n));
+    }
+    return bytes;
+}
 
 // The bytes of a file, or of standard input for "-". What names the file
 // in messages is What.
@@ -39,15 +91,19 @@ QByteArray readInput(const String &FileName, const String &What)
     }
     if (!QFileInfo::exists(FileName))
         throw EFOpenError(QStringLiteral("%1 \"%2\" does not exist").arg(What, FileName));
+    struct stat info;
+    if (::stat(QFile::encodeName(FileName).constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+        return readPipe(FileName, What);
     TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
     TMemoryStream memory;
     memory.LoadFromStream(stream);
     return memory.Bytes();
 }
 
-// A style file is text of "key=value" lines; a file with NUL bytes (not
-// text) or without a single entry is no style.
-void checkStyleFile(const String &FileName)
+// The text of a style file, read once (it may be a pipe). A style file is
+// text of "key=value" lines; a file with NUL bytes (not text) or without a
+// single entry is no style.
+String readStyleFile(const String &FileName)
 {
     const QByteArray bytes = readInput(FileName, QStringLiteral("style file"));
     const String text = DecodeTextFile(bytes);
@@ -55,6 +111,7 @@ void checkStyleFile(const String &FileName)
     if (binary || (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('='))))
         throw EReadError(
             QStringLiteral("style file \"%1\" is malformed: it holds no key=value lines").arg(FileName));
+    return text;
 }
 
 // ---------------------------------------------------------------- the cloud
@@ -70,10 +127,11 @@ TCustomWordSwarm *createCloud(TForm *Host, const TRenderOptions &O)
         cloud->SetColor(clWhite);
         return cloud;
     }
-    const QByteArray bytes = readInput(O.FormFile, QStringLiteral("form file"));
-    if (bytes.contains('\0'))
+    // Decoded first: a form in UTF-16 (with its byte-order mark) is text too.
+    const String text = DecodeTextFile(readInput(O.FormFile, QStringLiteral("form file")));
+    if (text.contains(QChar(u'\0')))
         throw EReadError(QStringLiteral("form file \"%1\" is malformed: it is not text").arg(O.FormFile));
-    TComponent *c = ReadComponent(DecodeTextFile(bytes), Host, Host, O.FormFile);
+    TComponent *c = ReadComponent(text, Host, Host, O.FormFile);
     auto *cloud = dynamic_cast<TCustomWordSwarm *>(c);
     if (!cloud) {
         const String cls = c ? c->ClassName() : String();
@@ -89,7 +147,7 @@ TCustomWordSwarm *createCloud(TForm *Host, const TRenderOptions &O)
 void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
 {
     if (!O.StyleFile.isEmpty()) {
-        checkStyleFile(O.StyleFile);
+        const String style = readStyleFile(O.StyleFile);
         // A style changes colours and fonts only of a control that keeps its
         // own: like the styles demo's clouds, the cloud stops following its
         // host's font and colour, so that the style's font dresses the tags
@@ -97,8 +155,7 @@ void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
         Cloud->SetParentColor(false);
         Cloud->SetParentFont(false);
         auto *styler = new TWordSwarmPrmStyler(Host);
-        if (!styler->LoadFromFile(O.StyleFile))
-            throw EFOpenError(QStringLiteral("style file \"%1\" does not exist").arg(O.StyleFile));
+        styler->Params()->SetText(style);
         Cloud->SetStyler(styler);
     }
     if (!O.FontName.isEmpty())
