@@ -4,13 +4,11 @@
 // the labels, checking which labels have items, the prefix filter, and
 // choosing a label.
 //
-// Sections: same-text comparison - line format - building - checking -
-// filter - choosing a label
+// Sections: line format - building - checking - filter - choosing a label
 #include "components/keyshelf/KeyShelf.h"
+#include "components/keyshelf/KeyShelfPrefixCheck.h"
 #include "framework/graphics/TextMetrics.h"
 #include <algorithm>
-#include <array>
-#include <unordered_map>
 
 namespace {
 
@@ -25,26 +23,6 @@ TSize Clamped(TSize s)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------- same-text comparison
-
-bool KSSameText(const String &A, const String &B)
-{
-    return A.size() == B.size() && KSStartsWith(A, B);
-}
-
-bool KSStartsWith(const String &Text, const String &Prefix)
-{
-    const qsizetype n = Prefix.size();
-    if (n > Text.size())
-        return false;
-    const QChar *t = Text.constData();
-    const QChar *p = Prefix.constData();
-    for (qsizetype i = 0; i < n; ++i)
-        if (KSFold(t[i].unicode()) != KSFold(p[i].unicode()))
-            return false;
-    return true;
-}
 
 // ---------------------------------------------------------------- line format
 
@@ -218,134 +196,18 @@ void TKeyShelf::CheckLabels()
     }
 
     // A label is enabled when some item caption begins with its prefix,
-    // which is what choosing the label shows. Labels with equal folded
-    // prefixes form one group; one pass over the items walks each caption
-    // only as far as the longest prefix and looks up each length that some
-    // prefix has: single characters in a table, longer prefixes by a rolling
-    // hash in an open-addressed table (confirmed by a comparison the first
-    // time a group is found). The pass ends as soon as every group is found.
-    struct TGroup
-    {
-        std::u16string Folded;
-        bool Hit = false;
-    };
-    std::vector<TGroup> groups;
-    std::vector<Integer> groupOf(size_t(count), -1);
-    std::unordered_map<std::u16string, Integer> byText;
-    std::array<Integer, 128> asciiSingles;
-    asciiSingles.fill(-1);
-    std::unordered_map<char16_t, Integer> otherSingles;
-    std::vector<bool> lengthUsed;
-    size_t maxLength = 0;
-    // Longer prefixes still open by their first character, so that only
-    // captions that can still begin one are hashed.
-    std::array<Integer, 128> openLonger{};
-    Integer openLongerOther = 0;
-
-    constexpr uint64_t Basis = 14695981039346656037ull, Prime = 1099511628211ull;
-    auto hashOf = [](const char16_t *text, size_t n) {
-        uint64_t h = Basis;
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ text[i]) * Prime;
-        return h;
-    };
-    std::vector<std::pair<uint64_t, Integer>> longer; // hash and group of prefixes of two or more
-    for (Integer i : open) {
-        const String &prefix = LabelMetrics(i)->Prefix;
-        std::u16string folded(size_t(prefix.size()), u'\0');
-        for (qsizetype k = 0; k < prefix.size(); ++k)
-            folded[size_t(k)] = KSFold(prefix[k].unicode());
-        auto [at, added] = byText.try_emplace(folded, Integer(groups.size()));
-        if (added) {
-            groups.push_back({folded, false});
-            if (folded.size() == 1) {
-                if (folded[0] < 128)
-                    asciiSingles[folded[0]] = at->second;
-                else
-                    otherSingles.emplace(folded[0], at->second);
-            } else {
-                longer.emplace_back(hashOf(folded.data(), folded.size()), at->second);
-                ++(folded[0] < 128 ? openLonger[folded[0]] : openLongerOther);
-                if (lengthUsed.size() <= folded.size())
-                    lengthUsed.resize(folded.size() + 1, false);
-                lengthUsed[folded.size()] = true;
-            }
-            maxLength = std::max(maxLength, folded.size());
-        }
-        groupOf[size_t(i)] = at->second;
-    }
-    // Open addressing, at most half full; -1 marks an empty slot.
-    size_t tableSize = 16;
-    while (tableSize < 2 * longer.size())
-        tableSize *= 2;
-    std::vector<std::pair<uint64_t, Integer>> table(longer.empty() ? 0 : tableSize, {0, -1});
-    for (const auto &[h, g] : longer) {
-        size_t at = size_t(h) & (tableSize - 1);
-        while (table[at].second >= 0)
-            at = (at + 1) & (tableSize - 1);
-        table[at] = {h, g};
-    }
-
-    size_t left = groups.size();
-    auto hit = [&](Integer g) {
-        TGroup &group = groups[size_t(g)];
-        if (group.Hit)
-            return;
-        group.Hit = true;
-        --left;
-        if (group.Folded.size() >= 2)
-            --(group.Folded[0] < 128 ? openLonger[group.Folded[0]] : openLongerOther);
-    };
-    // Items are separate heap blocks and captions separate buffers: the walk
-    // asks for the item a few places ahead and for the caption of a nearer
-    // one, whose item block has arrived by then, so that several loads are
-    // in flight instead of one.
-    const std::vector<void *> &list = items->ItemList().List();
-    const size_t total = list.size();
-    constexpr size_t ItemAhead = 16, CaptionAhead = 8;
-    auto item = [&list](size_t k) { return static_cast<const TWordSwarmItem *>(list[k]); };
-    for (size_t k = 0; k < total && left > 0; ++k) {
-        if (k + ItemAhead < total)
-            __builtin_prefetch(&item(k + ItemAhead)->Caption());
-        if (k + CaptionAhead < total)
-            __builtin_prefetch(item(k + CaptionAhead)->Caption().constData());
-        const String &caption = item(k)->Caption();
-        const size_t n = std::min(size_t(caption.size()), maxLength);
-        if (n == 0)
-            continue;
-        const char16_t *text = reinterpret_cast<const char16_t *>(caption.constData());
-        const char16_t first = KSFold(text[0]);
-        if (first < 128) {
-            if (asciiSingles[first] >= 0)
-                hit(asciiSingles[first]);
-        } else if (!otherSingles.empty()) {
-            if (auto at = otherSingles.find(first); at != otherSingles.end())
-                hit(at->second);
-        }
-        if (maxLength < 2 || (first < 128 ? openLonger[first] : openLongerOther) == 0)
-            continue;
-        uint64_t h = (Basis ^ first) * Prime;
-        for (size_t len = 2; len <= n; ++len) {
-            h = (h ^ KSFold(text[len - 1])) * Prime;
-            if (len >= lengthUsed.size() || !lengthUsed[len])
-                continue;
-            for (size_t at = size_t(h) & (tableSize - 1); table[at].second >= 0;
-                 at = (at + 1) & (tableSize - 1)) {
-                if (table[at].first != h)
-                    continue;
-                TGroup &group = groups[size_t(table[at].second)];
-                if (group.Hit || group.Folded.size() != len)
-                    continue;
-                bool same = true;
-                for (size_t c = 0; c < len && same; ++c)
-                    same = KSFold(text[c]) == group.Folded[c];
-                if (same)
-                    hit(table[at].second);
-            }
-        }
-    }
+    // which is what choosing the label shows.
+    TKSPrefixCheck check;
+    std::vector<Integer> keys;
+    keys.reserve(open.size());
     for (Integer i : open)
-        LabelMetrics(i)->Enabled = groups[size_t(groupOf[size_t(i)])].Hit;
+        keys.push_back(check.Add(LabelMetrics(i)->Prefix));
+    const std::vector<void *> &list = items->ItemList().List();
+    check.Scan(list.size(), [&list](size_t k) -> const String & {
+        return static_cast<const TWordSwarmItem *>(list[k])->Caption();
+    });
+    for (size_t k = 0; k < open.size(); ++k)
+        LabelMetrics(open[k])->Enabled = check.Found(keys[k]);
 }
 
 void TKeyShelf::ItemsChanged()
