@@ -1,32 +1,7 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// The keyword index's text comparison (labels, prefixes and item captions)
-// and the one-pass check of which prefixes some caption begins with.
-//
-// Sections: same-text comparison - prefix check
+// The one-pass check of which prefixes some caption begins with.
 #include "components/keyshelf/KeyShelfPrefixCheck.h"
-
-// ---------------------------------------------------------------- same-text comparison
-
-bool KSSameText(const String &A, const String &B)
-{
-    return A.size() == B.size() && KSStartsWith(A, B);
-}
-
-bool KSStartsWith(const String &Text, const String &Prefix)
-{
-    const qsizetype n = Prefix.size();
-    if (n > Text.size())
-        return false;
-    const QChar *t = Text.constData();
-    const QChar *p = Prefix.constData();
-    for (qsizetype i = 0; i < n; ++i)
-        if (KSFold(t[i].unicode()) != KSFold(p[i].unicode()))
-            return false;
-    return true;
-}
-
-// ---------------------------------------------------------------- prefix check
 
 TKSPrefixCheck::TKSPrefixCheck()
 {
