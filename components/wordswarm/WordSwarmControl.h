@@ -468,3 +468,7 @@ class TWordSwarm : public TCustomWordSwarm
 public:
     using TCustomWordSwarm::TCustomWordSwarm;
 };
+
+// Registers the tag cloud classes with the published-property registry (form
+// files). Idempotent; call it before reading a form that holds tag clouds.
+void RegisterWordSwarmClasses();
