@@ -23,6 +23,7 @@
 //
 // Sections of this header: construction - published properties - operations
 // - label and page state - internals
+#include "components/keyshelf/KeyShelfDefaults.h"
 #include "components/keyshelf/KeyShelfTypes.h"
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/core/StringList.h"
@@ -190,12 +191,12 @@ private:
     std::unique_ptr<TTagItemFrame> selLabelFrame_;
     std::unique_ptr<TStringList> labels_;
 
-    bool autoCheckLabels_ = true;
-    TKSLabelsPosition labelsPosition_ = tlpTop;
-    TKSPageNumberStyle pageNumberStyle_ = pnsTabs;
-    TColor selLabelColor_ = clDefault;
+    bool autoCheckLabels_ = TKeyShelfDefaults::AutoCheckLabels;
+    TKSLabelsPosition labelsPosition_ = TKeyShelfDefaults::LabelsPosition;
+    TKSPageNumberStyle pageNumberStyle_ = TKeyShelfDefaults::PageNumberStyle;
+    TColor selLabelColor_ = TKeyShelfDefaults::SelLabelColor;
     TFontStyles selLabelStyle_;
-    bool showPageNumbers_ = true;
+    bool showPageNumbers_ = TKeyShelfDefaults::ShowPageNumbers;
     TTagFilterEvent onFilterLabel_;
 
     Integer selectedIndex_ = -1;

@@ -10,6 +10,7 @@
 // (re-sort when the order became invalid, the OnItemsChange listener, a
 // layout pass with repaint).
 #include "components/wordswarm/WordSwarmCaptionIndex.h"
+#include "components/wordswarm/WordSwarmDefaults.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/Classes.h"
 #include <array>
@@ -160,18 +161,18 @@ public:
     void SetRow(Integer Value);
 
 private:
-    Integer tag_ = 0;
-    bool selected_ = false;
+    Integer tag_ = TWordSwarmItemDefaults::Tag;
+    bool selected_ = TWordSwarmItemDefaults::Selected;
     // How the collection's caption index keys the caption (below).
     enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
     TKeyKind keyKind_ = kkNone;
-    bool visible_ = true;
+    bool visible_ = TWordSwarmItemDefaults::Visible;
     bool needsMeasure_ = true;
 
     // What the layout pass's first walk reads and writes of an item lies
     // together: its value, visibility, NeedsMeasure, font size and its slot
     // in the layout table. The rest of the pass works on the table alone.
-    Int64 value_ = 0;
+    Int64 value_ = TWordSwarmItemDefaults::Value;
     Integer slot_ = -1;
 
 public:
