@@ -29,19 +29,14 @@ TKeyShelf::TKeyShelf(TComponent *AOwner) : TCustomWordSwarm(AOwner)
     for (TTagItemFrame *frame : {labelFrame_.get(), selLabelFrame_.get()})
         frame->SetOnChange([this](TObject *, Integer) { UpdateLayout(true); });
 
-    autoCheckLabels_ = true;
-    labelsPosition_ = tlpTop;
-    pageNumberStyle_ = pnsTabs;
-    selLabelColor_ = clDefault;
     selLabelStyle_ = labelFont_->Style() + fsBold;
-    showPageNumbers_ = true;
     hotLabel_ = -1;
     hotPage_ = -1;
     labelSavedCursor_ = Cursor();
 
     // An index stands in sorted columns, one font size for every item.
-    SetDirection(wsdVertical);
-    SetFixedColWidth(100);
+    SetDirection(TKeyShelfDefaults::Direction);
+    SetFixedColWidth(TKeyShelfDefaults::FixedColWidth);
     SetAutoSize(false);
     SetAutoShrinkRows(true);
     SetFixedColFullFrame(false);

@@ -34,6 +34,7 @@
 //
 // Sections of this header: construction - published properties - operations
 // - label and page state - internals
+#include "components/keyshelf/KeyShelfDefaults.h"
 #include "components/keyshelf/KeyShelfTypes.h"
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/core/StringList.h"
@@ -201,12 +202,12 @@ private:
     // The page number row and its boxes.
     std::unique_ptr<TKSPageRow> pageRow_;
 
-    bool autoCheckLabels_ = true;
-    TKSLabelsPosition labelsPosition_ = tlpTop;
-    TKSPageNumberStyle pageNumberStyle_ = pnsTabs;
-    TColor selLabelColor_ = clDefault;
+    bool autoCheckLabels_ = TKeyShelfDefaults::AutoCheckLabels;
+    TKSLabelsPosition labelsPosition_ = TKeyShelfDefaults::LabelsPosition;
+    TKSPageNumberStyle pageNumberStyle_ = TKeyShelfDefaults::PageNumberStyle;
+    TColor selLabelColor_ = TKeyShelfDefaults::SelLabelColor;
     TFontStyles selLabelStyle_;
-    bool showPageNumbers_ = true;
+    bool showPageNumbers_ = TKeyShelfDefaults::ShowPageNumbers;
     TTagFilterEvent onFilterLabel_;
 
     Integer hotLabel_ = -1;

@@ -12,6 +12,7 @@
 // property and painting call it. This folder holds:
 //   WordSwarmPrmStyler.cpp     the list, the style file, the change rule, AutoReload
 //   WordSwarmPrmCodecs.h/.cpp  key lookup and the value codecs
+//   WordSwarmPrmKeys.h/.cpp    the table of style keys (internal)
 //   WordSwarmPrmApply.cpp      DoApplyStyle: a list into a control
 //   WordSwarmPrmStore.cpp      StoreStyle: a control (or the template) into the list
 //   WordSwarmPrmRegistration.cpp  published properties for form files

@@ -12,8 +12,7 @@ using namespace WaylineDetail;
 // ---------------------------------------------------------------- construction and properties
 
 TWaylineLabel::TWaylineLabel(TComponent *AOwner)
-    : TCustomLabel(AOwner), pathDelimiter_(QStringLiteral("\\")), waylineDelimiter_(QStringLiteral("  a  ")),
-      hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}), savedCursor_(Cursor()),
+    : TCustomLabel(AOwner), hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}), savedCursor_(Cursor()),
       lastAlignment_(Alignment())
 {}
 

@@ -31,6 +31,7 @@
 // getting a parent and on every change of Caption, Font, BiDi mode,
 // delimiters or hover style. Such a change while the label has no parent
 // drops the segments until it has one again.
+#include "components/wayline/WaylineDefaults.h"
 #include "framework/controls/Accessibility.h"
 #include "framework/controls/Controls.h"
 #include <vector>
@@ -143,11 +144,11 @@ private:
                        bool rightToLeft);
 
     std::vector<Segment> segments_;
-    String pathDelimiter_;
-    String waylineDelimiter_;
-    TColor waylineColor_ = clNone;
-    TColor hoverColor_ = clNone;
-    TCursor hoverCursor_ = crHandPoint;
+    String pathDelimiter_ = TWaylineDefaults::PathDelimiter.toString();
+    String waylineDelimiter_ = TWaylineDefaults::WaylineDelimiter.toString();
+    TColor waylineColor_ = TWaylineDefaults::WaylineColor;
+    TColor hoverColor_ = TWaylineDefaults::HoverColor;
+    TCursor hoverCursor_ = TWaylineDefaults::HoverCursor;
     TFontStyles hoverStyle_;
     Integer hoverIndex_ = -1;
     TCursor savedCursor_ = crDefault;

@@ -17,6 +17,7 @@ void RegisterWaylineClasses()
     RegisterControlsClasses();
 
     using L = TWaylineLabel;
+    using D = TWaylineDefaults;
     RegisterClass<L, TCustomLabel>("TWaylineLabel")
         .Publish("Align")
         .Property("Alignment", &L::Alignment, &L::SetAlignment, taLeftJustify)
@@ -61,12 +62,12 @@ void RegisterWaylineClasses()
         .Publish("OnMouseLeave")
         .Publish("OnStartDock")
         .Publish("OnStartDrag")
-        .ColorProperty("HoverColor", &L::HoverColor, &L::SetHoverColor, clNone)
-        .Property("HoverCursor", &L::HoverCursor, &L::SetHoverCursor, crHandPoint)
+        .ColorProperty("HoverColor", &L::HoverColor, &L::SetHoverColor, D::HoverColor)
+        .Property("HoverCursor", &L::HoverCursor, &L::SetHoverCursor, D::HoverCursor)
         .Property("HoverStyle", &L::HoverStyle, &L::SetHoverStyle)
-        .Property("PathDelimiter", &L::PathDelimiter, &L::SetPathDelimiter, String(QStringLiteral("\\")))
-        .ColorProperty("WaylineColor", &L::WaylineColor, &L::SetWaylineColor, clNone)
+        .Property("PathDelimiter", &L::PathDelimiter, &L::SetPathDelimiter, D::PathDelimiter.toString())
+        .ColorProperty("WaylineColor", &L::WaylineColor, &L::SetWaylineColor, D::WaylineColor)
         .Property("WaylineDelimiter", &L::WaylineDelimiter, &L::SetWaylineDelimiter,
-                  String(QStringLiteral("  a  ")))
+                  D::WaylineDelimiter.toString())
         .Property("OnPathClick", &L::OnPathClick, &L::SetOnPathClick);
 }

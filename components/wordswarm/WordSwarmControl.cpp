@@ -19,7 +19,6 @@ TCustomWordSwarm::TCustomWordSwarm(TComponent *AOwner) : TGraphicControl(AOwner)
 {
     // A control that exists can be written to a form file.
     RegisterWordSwarmClasses();
-    EmptyDesignText = DefaultEmptyDesignText;
     SetControlStyle(ControlStyle() + csReplicatable);
 
     items_ = std::make_unique<TWordSwarmItems>(this);
@@ -33,41 +32,12 @@ TCustomWordSwarm::TCustomWordSwarm(TComponent *AOwner) : TGraphicControl(AOwner)
     customScale_ = std::make_unique<TWordSwarmCustomScale>(this);
     padding_.SetOnChange([this](TObject *Sender) { PaddingChanged(Sender); });
 
-    alignment_ = taCenter;
-    verticalAlignment_ = taAlignTop;
-    hoverItem_ = nullptr;
-    selectedItem_ = nullptr;
-    hoverColor_ = clDefault;
-    selectedColor_ = clDefault;
-    hoverCursor_ = crHandPoint;
+    // The other properties start from their member initialisers
+    // (TWordSwarmDefaults); these follow the font and cursor the control has.
     savedCursor_ = Cursor();
     hoverStyle_ = Font()->Style() + fsUnderline;
-    hoverEnlarge_ = false;
-    hoverColSpace_ = false;
     maxFontSize_ = 2 * Font()->Size() + 1;
-    colSpacing_ = 8;
-    pageCount_ = 1;
-    pageIndex_ = 0;
-    rowCount_ = 0;
-    pageRowCount_ = 0;
-    displayedCount_ = 0;
-    firstIndex_ = 0;
-    lastIndex_ = -1;
-    rowSpacing_ = 4;
-    sorted_ = false;
-    state_ = TWordSwarmState{wssRemeasureAll, wssMetricsStale};
-    MinValue = 2147483647;
-    MaxValue = -2147483647;
-    ValueRange = 1;
-    logScale_ = false;
-    LogStep = static_cast<long double>(ValueRange) / 10;
-    visibleCount_ = 0;
-    shrinkDiacritic_ = true;
-    fixedColFullFrame_ = false;
-    direction_ = wsdHorizontal;
     FontMetrics.Rebuild(*Font(), 0, maxFontSize_);
-    autoScaleFont_ = false;
-    AutoScaleFactor = 1.0L;
 
     SetWidth(128);
     SetHeight(255);

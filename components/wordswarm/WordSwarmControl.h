@@ -24,6 +24,7 @@
 // Sections of this header: TCustomWordSwarm (construction - published
 // properties - events - public operations - layout results - internals) -
 // TWordSwarm
+#include "components/wordswarm/WordSwarmDefaults.h"
 #include "components/wordswarm/WordSwarmFontMetrics.h"
 #include "components/wordswarm/WordSwarmItems.h"
 #include "components/wordswarm/WordSwarmSettings.h"
@@ -377,7 +378,7 @@ protected:
 
     // Layout results (the layout pass writes them, WordSwarmLayoutPass.h).
     Integer pageCount_ = 1;
-    Integer pageIndex_ = 0;
+    Integer pageIndex_ = TWordSwarmDefaults::PageIndex;
     Integer firstIndex_ = 0;
     Integer lastIndex_ = -1;
     Integer displayedCount_ = 0;
@@ -386,28 +387,28 @@ protected:
     Integer pageRowCount_ = 0;
 
     // Properties (read by the layout, painting and interaction parts).
-    TAlignment alignment_ = taCenter;
-    TVerticalAlignment verticalAlignment_ = taAlignTop;
-    bool autoScaleFont_ = false;
-    bool autoShrinkRows_ = false;
-    Integer colSpacing_ = 8;
-    Integer rowSpacing_ = 4;
-    TWordSwarmDirection direction_ = wsdHorizontal;
+    TAlignment alignment_ = TWordSwarmDefaults::Alignment;
+    TVerticalAlignment verticalAlignment_ = TWordSwarmDefaults::VerticalAlignment;
+    bool autoScaleFont_ = TWordSwarmDefaults::AutoScaleFont;
+    bool autoShrinkRows_ = TWordSwarmDefaults::AutoShrinkRows;
+    Integer colSpacing_ = TWordSwarmDefaults::ColSpacing;
+    Integer rowSpacing_ = TWordSwarmDefaults::RowSpacing;
+    TWordSwarmDirection direction_ = TWordSwarmDefaults::Direction;
     String filter_;
-    Integer fixedColCount_ = 0;
-    bool fixedColFullFrame_ = false;
-    Integer fixedColWidth_ = 0;
-    Integer glowSize_ = 0;
-    TColor hoverColor_ = clDefault;
-    TCursor hoverCursor_ = crHandPoint;
+    Integer fixedColCount_ = TWordSwarmDefaults::FixedColCount;
+    bool fixedColFullFrame_ = TWordSwarmDefaults::FixedColFullFrame;
+    Integer fixedColWidth_ = TWordSwarmDefaults::FixedColWidth;
+    Integer glowSize_ = TWordSwarmDefaults::GlowSize;
+    TColor hoverColor_ = TWordSwarmDefaults::HoverColor;
+    TCursor hoverCursor_ = TWordSwarmDefaults::HoverCursor;
     TFontStyles hoverStyle_;
-    bool hoverEnlarge_ = false;
-    bool hoverColSpace_ = false;
-    bool logScale_ = false;
+    bool hoverEnlarge_ = TWordSwarmDefaults::HoverEnlarge;
+    bool hoverColSpace_ = TWordSwarmDefaults::HoverColSpace;
+    bool logScale_ = TWordSwarmDefaults::LogScale;
     Integer maxFontSize_ = 17;
-    TColor selectedColor_ = clDefault;
-    bool shrinkDiacritic_ = true;
-    bool sorted_ = false;
+    TColor selectedColor_ = TWordSwarmDefaults::SelectedColor;
+    bool shrinkDiacritic_ = TWordSwarmDefaults::ShrinkDiacritic;
+    bool sorted_ = TWordSwarmDefaults::Sorted;
     bool transparentSet_ = false;
     bool useSpeedSort_ = false;
 

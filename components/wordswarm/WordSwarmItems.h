@@ -10,6 +10,7 @@
 // (re-sort when the order became invalid, the OnItemsChange listener, a
 // layout pass with repaint).
 #include "components/wordswarm/WordSwarmCaptionIndex.h"
+#include "components/wordswarm/WordSwarmDefaults.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/Classes.h"
 #include <array>
@@ -222,15 +223,15 @@ public:
     void StoreVisible(bool Value, const TWordSwarmInternalKey &) { visible_ = Value; }
 
 private:
-    Integer tag_ = 0;
-    bool selected_ = false;
-    bool visible_ = true;
+    Integer tag_ = TWordSwarmItemDefaults::Tag;
+    bool selected_ = TWordSwarmItemDefaults::Selected;
+    bool visible_ = TWordSwarmItemDefaults::Visible;
     bool needsMeasure_ = true;
 
     // What the layout pass's first walk reads and writes of an item lies
     // together: its value, visibility, NeedsMeasure, font size and its slot
     // in the layout table. The rest of the pass works on the table alone.
-    Int64 value_ = 0;
+    Int64 value_ = TWordSwarmItemDefaults::Value;
     Integer slot_ = -1;
 
 public:

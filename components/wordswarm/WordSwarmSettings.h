@@ -7,6 +7,7 @@
 // changes to the control with exactly the follow-up work they need.
 //
 // Sections: TTagItemFrame - colour levels - custom scale - loading options
+#include "components/wordswarm/WordSwarmDefaults.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/Classes.h"
 #include "framework/core/UITypes.h"
@@ -51,12 +52,12 @@ public:
 private:
     void Change(Integer Reason);
 
-    TColor backColor_ = clNone;
-    Integer frameSize_ = 0;
-    TColor frameColor_ = clDefault;
-    Integer frameMargin_ = 0;
-    TPenStyle frameStyle_ = psSolid;
-    Integer roundedSize_ = 0;
+    TColor backColor_ = TTagItemFrameDefaults::BackColor;
+    Integer frameSize_ = TTagItemFrameDefaults::FrameSize;
+    TColor frameColor_ = TTagItemFrameDefaults::FrameColor;
+    Integer frameMargin_ = TTagItemFrameDefaults::FrameMargin;
+    TPenStyle frameStyle_ = TTagItemFrameDefaults::FrameStyle;
+    Integer roundedSize_ = TTagItemFrameDefaults::RoundedSize;
     TTagFrameChangeEvent onChange_;
 };
 
@@ -92,8 +93,8 @@ public:
 
 private:
     TColor color_ = 0;
-    TColor backColor_ = clDefault;
-    TColor frameColor_ = clDefault;
+    TColor backColor_ = TTagColorItemDefaults::BackColor;
+    TColor frameColor_ = TTagColorItemDefaults::FrameColor;
 };
 
 // Level 0 takes the lowest values, the last level the highest.
@@ -172,12 +173,12 @@ private:
     TWordSwarmCustomScale *Scale() const;
     void MarkUnsorted();
 
-    Int64 valueFrom_ = 0;
-    Int64 valueTo_ = 0;
+    Int64 valueFrom_ = TTagCustomScaleItemDefaults::ValueFrom;
+    Int64 valueTo_ = TTagCustomScaleItemDefaults::ValueTo;
     Integer fontSize_ = 0;
     TColor color_ = 0;
-    TColor backColor_ = clDefault;
-    TColor frameColor_ = clDefault;
+    TColor backColor_ = TTagCustomScaleItemDefaults::BackColor;
+    TColor frameColor_ = TTagCustomScaleItemDefaults::FrameColor;
 };
 
 // Largest font size a custom range (and MaxFontSize) may ask for: bigger sizes
@@ -256,15 +257,15 @@ public:
     void SetColData(Integer Value) { colData_ = Value; }
 
 private:
-    Int64 valuesGreaterThan_ = 0;
-    bool alphaSort_ = true;
-    bool lowerCase_ = false;
-    Integer maxItemsCount_ = 64;
-    QChar separator_ = u';';
-    bool skipFirstRow_ = false;
-    Integer colCaption_ = 0;
-    Integer colValue_ = 1;
-    Integer colHint_ = -1;
-    Integer colTag_ = -1;
-    Integer colData_ = -1;
+    Int64 valuesGreaterThan_ = TWordSwarmLoadingDefaults::ValuesGreaterThan;
+    bool alphaSort_ = TWordSwarmLoadingDefaults::AlphaSort;
+    bool lowerCase_ = TWordSwarmLoadingDefaults::LowerCase;
+    Integer maxItemsCount_ = TWordSwarmLoadingDefaults::MaxItemsCount;
+    QChar separator_ = TWordSwarmLoadingDefaults::Separator;
+    bool skipFirstRow_ = TWordSwarmLoadingDefaults::SkipFirstRow;
+    Integer colCaption_ = TWordSwarmLoadingDefaults::ColCaption;
+    Integer colValue_ = TWordSwarmLoadingDefaults::ColValue;
+    Integer colHint_ = TWordSwarmLoadingDefaults::ColHint;
+    Integer colTag_ = TWordSwarmLoadingDefaults::ColTag;
+    Integer colData_ = TWordSwarmLoadingDefaults::ColData;
 };
