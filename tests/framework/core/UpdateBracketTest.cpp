@@ -3,7 +3,7 @@
 // Scopes that close on every way out (TUpdateBracket, TFinally): the normal
 // way out closes explicitly and passes an error of the closing step on; a
 // scope left by an error still closes, and that first error is the one that
-// arrives.
+// arrives. A closing step that cannot fail runs by itself on every way out.
 #include "framework/core/UpdateBracket.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -125,6 +125,65 @@ TEST(Finally, RunsTheStepOnceOnEveryWayOutAndTheFirstErrorArrives)
         EXPECT_EQ(arrived, c.arrives);
         EXPECT_EQ(runs, 1);
     }
+}
+
+// The ways out of a scope whose closing step cannot fail.
+enum class WayOut { End, CloseFirst, EarlyReturn, BodyRaises };
+
+TEST(Finally, AStepThatCannotFailRunsOnceOnEveryWayOutByItself)
+{
+    const struct
+    {
+        const char *name;
+        WayOut way;
+        Arrives arrives;
+    } cases[] = {
+        {"end of the scope", WayOut::End, Arrives::Nothing},
+        {"closed, then the end of the scope", WayOut::CloseFirst, Arrives::Nothing},
+        {"early return", WayOut::EarlyReturn, Arrives::Nothing},
+        {"body raises", WayOut::BodyRaises, Arrives::FirstError},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool busy = false;
+        int runs = 0;
+        bool busyAtClose = false;
+        const Arrives arrived = Outcome([&] {
+            busy = true;
+            TFinally done([&]() noexcept {
+                ++runs;
+                busy = false;
+            });
+            if (c.way == WayOut::EarlyReturn)
+                return;
+            if (c.way == WayOut::BodyRaises)
+                throw FirstError();
+            if (c.way == WayOut::CloseFirst) {
+                done.Close();
+                busyAtClose = busy;
+            }
+        });
+        EXPECT_EQ(arrived, c.arrives);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(busy);
+        EXPECT_FALSE(busyAtClose) << "Close runs the step at once";
+    }
+}
+
+// Opened while an error is in flight (a catch block): the step still runs
+// once when the scope is left normally, and the error being handled is not
+// mistaken for one leaving the scope.
+TEST(Finally, OpenedWhileAnErrorIsHandled)
+{
+    int runs = 0;
+    try {
+        throw FirstError();
+    } catch (const FirstError &) {
+        TFinally plain([&]() noexcept { ++runs; });
+        TFinally closed([&] { ++runs; });
+        closed.Close();
+    }
+    EXPECT_EQ(runs, 2);
 }
 
 } // namespace
