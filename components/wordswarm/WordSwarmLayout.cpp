@@ -1114,10 +1114,7 @@ void TWordSwarmLayoutPass::afterLoop()
 void TWordSwarmLayoutPass::resize(Integer left, Integer top, Integer width, Integer height)
 {
     autoSizing.push_back(&c);
-    struct Pop
-    {
-        ~Pop() { autoSizing.pop_back(); }
-    } pop;
+    TFinally pop([]() noexcept { autoSizing.pop_back(); });
     c.SetBounds(left, top, width, height);
 }
 
@@ -1378,11 +1375,7 @@ void TCustomWordSwarm::ApplyFilter()
 {
     state_.Include(wssFiltering);
     // Cleared after the closing layout pass, also when something raised.
-    struct Done
-    {
-        TWordSwarmState &state;
-        ~Done() { state.Exclude(wssFiltering); }
-    } done{state_};
+    TFinally done([this]() noexcept { state_.Exclude(wssFiltering); });
     TFinally layOut([this] { UpdateLayout(true); });
     FilterItems();
     layOut.Close();

@@ -10,6 +10,7 @@
 #include "framework/controls/WaitCursor.h"
 #include "framework/core/CaseMapping.h"
 #include "framework/core/Files.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/TextLookup.h"
 #include "framework/core/UpdateBracket.h"
@@ -397,20 +398,16 @@ void TfrmMain::WordSwarmPageCountChanged(TObject *)
 {
     const Integer pageIndex = WordSwarm->PageIndex();
     tsPages->SetOnChange(TTabChangeEvent());
-    try {
-        {
-            TUpdateBracket bracket(tsPages->Tabs());
-            tsPages->Tabs()->Clear();
-            for (Integer n = 1; n <= WordSwarm->PageCount(); ++n)
-                tsPages->Tabs()->Add(QStringLiteral(" %1 ").arg(n));
-            bracket.End();
-        }
-        tsPages->SetTabIndex(pageIndex);
-    } catch (...) {
-        tsPages->SetOnChange(pagesChange_);
-        throw;
+    TFinally reconnect([this] { tsPages->SetOnChange(pagesChange_); });
+    {
+        TUpdateBracket bracket(tsPages->Tabs());
+        tsPages->Tabs()->Clear();
+        for (Integer n = 1; n <= WordSwarm->PageCount(); ++n)
+            tsPages->Tabs()->Add(QStringLiteral(" %1 ").arg(n));
+        bracket.End();
     }
-    tsPages->SetOnChange(pagesChange_);
+    tsPages->SetTabIndex(pageIndex);
+    reconnect.Close();
 }
 
 void TfrmMain::tsPagesChange(TObject *, Integer NewTab, bool &)

@@ -149,26 +149,21 @@ void TfrmMain::FindStyleFiles(const String &Folder, TStrings *List)
     const Integer wanted = faAnyFile & ~(faDirectory | faVolumeID | faSysFile);
     if (FindFirst(Folder + QStringLiteral("*.prm"), wanted, rec) != 0)
         return;
-    try {
-        do {
-            if ((rec.Attr & (faDirectory | faSysFile)) == 0)
-                List->Add(Folder + rec.Name);
-        } while (FindNext(rec) == 0);
-    } catch (...) {
-        FindClose(rec);
-        throw;
-    }
-    FindClose(rec);
+    TFinally close([&rec]() noexcept { FindClose(rec); });
+    do {
+        if ((rec.Attr & (faDirectory | faSysFile)) == 0)
+            List->Add(Folder + rec.Name);
+    } while (FindNext(rec) == 0);
 }
 
 void TfrmMain::ListStyles()
 {
     TWordSwarmItems *items = ksStyles->Items();
-    items->BeginUpdate();
+    TUpdateBracket bracket(items);
     // Whatever happens while filling, the bracket closes and every style is
     // shown.
     TFinally finish([&] {
-        items->EndUpdate();
+        bracket.End();
         ksStyles->SetSelectedLabel(AllStylesLabel);
     });
     items->Clear();

@@ -5,6 +5,7 @@
 // scope left by an error still closes, and that first error is the one that
 // arrives. A closing step that cannot fail runs by itself on every way out.
 #include "framework/core/UpdateBracket.h"
+#include "framework/core/StringList.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -184,6 +185,54 @@ TEST(Finally, OpenedWhileAnErrorIsHandled)
         closed.Close();
     }
     EXPECT_EQ(runs, 2);
+}
+
+// Lines that cannot all be read: Get raises at the line named.
+class UnreadableLines : public TStringList
+{
+public:
+    Integer unreadable = -1;
+    String Get(Integer index) const override
+    {
+        if (index == unreadable)
+            throw FirstError();
+        return TStringList::Get(index);
+    }
+};
+
+// The comma text borrows the list's delimiter settings and gives them back,
+// also when an error passes: a line that cannot be read, a change handler
+// that raises.
+TEST(Finally, TheCommaTextGivesTheDelimiterSettingsBackWhenAnErrorPasses)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(UnreadableLines &)> use;
+    } cases[] = {
+        {"CommaText, a line cannot be read",
+         [](UnreadableLines &l) {
+             l.unreadable = 1;
+             (void)l.CommaText();
+         }},
+        {"SetCommaText, OnChange raises",
+         [](UnreadableLines &l) {
+             l.SetOnChange([](TObject *) { throw FirstError(); });
+             l.SetCommaText(QStringLiteral("x y,z"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UnreadableLines list;
+        list.SetText(QStringLiteral("a b\nc;d\n"));
+        list.SetDelimiter(u';');
+        list.SetQuoteChar(u'\'');
+        list.SetStrictDelimiter(true);
+        EXPECT_EQ(Outcome([&] { c.use(list); }), Arrives::FirstError);
+        EXPECT_EQ(list.Delimiter(), QChar(u';'));
+        EXPECT_EQ(list.QuoteChar(), QChar(u'\''));
+        EXPECT_TRUE(list.StrictDelimiter());
+    }
 }
 
 } // namespace
