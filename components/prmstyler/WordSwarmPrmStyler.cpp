@@ -10,6 +10,7 @@
 #include "framework/core/Files.h"
 #include "framework/core/SysUtils.h"
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 // ---------------------------------------------------------------- construction
 
@@ -73,14 +74,8 @@ void TWordSwarmPrmStyler::ApplyStyle(TCustomWordSwarm *Control)
     if (--applyDepth_ > 0 || !reapplyPending_ || reapplying_)
         return;
     reapplyPending_ = false;
-    reapplying_ = true;
-    try {
-        ApplyStyle(nullptr);
-    } catch (...) {
-        reapplying_ = false;
-        throw;
-    }
-    reapplying_ = false;
+    const QScopedValueRollback reapplying(reapplying_, true);
+    ApplyStyle(nullptr);
 }
 
 // ---------------------------------------------------------------- style files

@@ -6,6 +6,7 @@
 // Sections: construction and properties - segments - notifications - mouse
 #include "components/wayline/WaylineLabel.h"
 #include "components/wayline/WaylineParts.h"
+#include <QScopedValueRollback>
 
 using namespace WaylineDetail;
 
@@ -98,12 +99,7 @@ void TWaylineLabel::RebuildSegments(bool Repaint)
         ClearSegments();
         return;
     }
-    updating_ = true;
-    struct Done
-    {
-        bool &flag;
-        ~Done() { flag = false; }
-    } done{updating_};
+    const QScopedValueRollback rebuilding(updating_, true);
 
     ClearSegments();
     if (!pathDelimiter_.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "framework/controls/SystemInfo.h"
 #include "framework/controls/WinControl.h"
+#include "framework/core/Finally.h"
 #include "framework/core/UpdateBracket.h"
 #include <algorithm>
 
@@ -312,13 +313,9 @@ void TCustomWordSwarm::SetPadding(TPadding *Value)
     // differ.
     TNotifyEvent notice = padding_.OnChange();
     padding_.SetOnChange(nullptr);
-    try {
-        padding_.Assign(Value);
-    } catch (...) {
-        padding_.SetOnChange(notice);
-        throw;
-    }
-    padding_.SetOnChange(notice);
+    TFinally reconnect([&] { padding_.SetOnChange(notice); });
+    padding_.Assign(Value);
+    reconnect.Close();
     UpdateLayout(true);
 }
 

@@ -95,10 +95,7 @@ public:
     {
         {
             autoSizing.push_back(&c);
-            struct Pop
-            {
-                ~Pop() { autoSizing.pop_back(); }
-            } pop;
+            TFinally pop([]() noexcept { autoSizing.pop_back(); });
             c.SetBounds(c.Left(), c.Top(), Width, Height);
         }
         // The nested pass ended its own bracket; the outer one is still running.
@@ -236,11 +233,7 @@ void TCustomWordSwarm::ApplyFilter()
 {
     state_.Include(wssFiltering);
     // Cleared after the closing layout pass, also when something raised.
-    struct Done
-    {
-        TWordSwarmState &state;
-        ~Done() { state.Exclude(wssFiltering); }
-    } done{state_};
+    TFinally done([this]() noexcept { state_.Exclude(wssFiltering); });
     TFinally layOut([this] { UpdateLayout(true); });
     FilterItems();
     layOut.Close();

@@ -9,6 +9,7 @@
 // pages
 #include "components/wordswarm/WordSwarmControl.h"
 #include "framework/controls/WinControl.h"
+#include "framework/core/Finally.h"
 #include "framework/core/UpdateBracket.h"
 #include <algorithm>
 
@@ -126,11 +127,7 @@ void TCustomWordSwarm::SetSelectedItem(TWordSwarmItem *Item)
 void TCustomWordSwarm::StoreSelectedItem(TWordSwarmItem *Item)
 {
     // Told once the new item is stored, whichever way this returns.
-    struct Announce
-    {
-        TCustomWordSwarm *Control;
-        ~Announce() { Control->AccessibleSelectionChanged(); }
-    } announce{this};
+    TFinally announce([this]() noexcept { AccessibleSelectionChanged(); });
     // Inside an update bracket the end of the bracket repaints.
     if (Items() && Items()->UpdateCount() > 0) {
         selectedItem_ = Item;

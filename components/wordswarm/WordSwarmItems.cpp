@@ -9,6 +9,7 @@
 #include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/CollationKey.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include <algorithm>
 #include <typeinfo>
@@ -320,14 +321,9 @@ TWordSwarmItem *TWordSwarmItems::Place(Integer Index, Integer &At)
         TList::IndexError(Index);
     // The add's own notice is the placement's, not an append at the end.
     placing_ = true;
-    TWordSwarmItem *item = nullptr;
-    try {
-        item = static_cast<TWordSwarmItem *>(TCollection::Add());
-    } catch (...) {
-        placing_ = false;
-        throw;
-    }
-    placing_ = false;
+    TFinally placed([this]() noexcept { placing_ = false; });
+    auto *item = static_cast<TWordSwarmItem *>(TCollection::Add());
+    placed.Close();
     std::vector<void *> &list = ItemList().List();
     // The add's notice may have changed the collection; the item is found
     // from the end, where it normally still is.
@@ -565,11 +561,7 @@ void TWordSwarmItems::Sort()
     TWordSwarmState &state = control_->SwarmState();
     state.Include(wssSorting);
     state.Exclude(wssOrderDirty);
-    struct Reset
-    {
-        TWordSwarmState &s;
-        ~Reset() { s.Exclude(wssSorting); }
-    } reset{state};
+    TFinally reset([&state]() noexcept { state.Exclude(wssSorting); });
 
     // The comparison event may look at the items meanwhile.
     index_.OrderLost();

@@ -279,13 +279,13 @@ void TCustomWordSwarm::loadRows(Integer Count, const std::function<QStringView(I
     const Integer colData = o.ColData();
 
     state_.Include(wssLoading);
-    items_->BeginUpdate();
-    TFinally finish([this] {
+    TUpdateBracket bracket(items_.get());
+    TFinally finish([&] {
         // The captions were written directly: the caption index starts over.
         items_->CaptionsReplaced(InternalKey);
         state_.Exclude(wssLoading);
         state_.Include(wssRemeasureAll);
-        items_->EndUpdate();
+        bracket.End();
     });
     {
         // The rows read are freed before the end of the bracket lays out.

@@ -8,6 +8,7 @@
 #include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/Colors.h"
+#include "framework/core/Finally.h"
 
 namespace {
 
@@ -347,11 +348,7 @@ void TWordSwarmCustomScale::Notify(TCollectionItem *Item, TCollectionNotificatio
 void TWordSwarmCustomScale::SortRanges()
 {
     SortState = 2;
-    struct Reset
-    {
-        Integer &s;
-        ~Reset() { s = 0; }
-    } reset{SortState};
+    TFinally reset([this]() noexcept { SortState = 0; });
 
     Integer n = Count();
     if (n < 1)

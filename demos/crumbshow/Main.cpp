@@ -6,7 +6,6 @@
 // font size
 #include "demos/crumbshow/Main.h"
 #include "framework/core/SysUtils.h"
-#include "framework/streaming/FormReader.h"
 #include <algorithm>
 
 // ---------------------------------------------------------------- construction
@@ -16,11 +15,11 @@ String TfrmMain::WindowCaption()
     return QStringLiteral("TWaylineLabel - path label demo");
 }
 
-TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
+TfrmMain::TfrmMain(TComponent *AOwner) : TDesignedForm(AOwner)
 {
     RegisterStdControls();
     RegisterWaylineClasses();
-    ReadFormFile(this, QStringLiteral(":/crumbshow/Main.form"), handlers());
+    ReadDesign(QStringLiteral(":/crumbshow/Main.form"), handlers());
 }
 
 THandlerTable TfrmMain::handlers()
@@ -34,7 +33,7 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-void TfrmMain::Loaded()
+void TfrmMain::BindFields()
 {
     BindComponent(pLeft, "pLeft");
     BindComponent(tvTree, "tvTree");
@@ -48,7 +47,6 @@ void TfrmMain::Loaded()
     BindComponent(Bevel1, "Bevel1");
     BindComponent(Label1, "Label1");
     BindComponent(cbWaylineDelim, "cbWaylineDelim");
-    TForm::Loaded();
 }
 
 // ---------------------------------------------------------------- start-up

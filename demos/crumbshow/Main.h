@@ -12,10 +12,11 @@
 // and binds the fields below to the components of the same names.
 #include "components/wayline/WaylineLabel.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/DesignedForm.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 
-class TfrmMain : public TForm
+class TfrmMain : public TDesignedForm
 {
 public:
     explicit TfrmMain(TComponent *AOwner);
@@ -51,12 +52,10 @@ public:
     // The window caption.
     static String WindowCaption();
 
-    // Binds the fields before the components' own end of loading.
-    void Loaded() override;
+protected:
+    void BindFields() override;
 
 private:
     // Handler table of the form description (OnChange = tvTreeChange ...).
     THandlerTable handlers();
-    // Binds a field to the component of that name; a missing or mistyped
-    // component is a broken form description.
 };

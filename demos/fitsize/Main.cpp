@@ -7,7 +7,6 @@
 #include "framework/controls/SystemInfo.h"
 #include "framework/core/Random.h"
 #include "framework/core/UpdateBracket.h"
-#include "framework/streaming/FormReader.h"
 #include <algorithm>
 
 namespace {
@@ -35,11 +34,11 @@ String TfrmMain::WindowCaption()
     return QStringLiteral("WordSwarm components - automatic font scaling demo");
 }
 
-TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
+TfrmMain::TfrmMain(TComponent *AOwner) : TDesignedForm(AOwner)
 {
     RegisterStdControls();
     RegisterWordSwarmClasses();
-    ReadFormFile(this, QStringLiteral(":/fitsize/Main.form"), handlers());
+    ReadDesign(QStringLiteral(":/fitsize/Main.form"), handlers());
 }
 
 THandlerTable TfrmMain::handlers()
@@ -58,7 +57,7 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-void TfrmMain::bindFields()
+void TfrmMain::BindFields()
 {
     BindComponent(pLeft, "pLeft");
     BindComponent(sbRand, "sbRand");
@@ -72,21 +71,6 @@ void TfrmMain::bindFields()
     BindComponent(Splitter1, "Splitter1");
     BindComponent(tags, "tags");
     BindComponent(DblClickTimer, "DblClickTimer");
-}
-
-void TfrmMain::Loaded()
-{
-    bindFields();
-    TForm::Loaded();
-}
-
-void TfrmMain::AfterConstruction()
-{
-    try {
-        TForm::AfterConstruction();
-    } catch (const std::exception &e) {
-        Application->HandleException(e);
-    }
 }
 
 void TfrmMain::FormCreate(TObject *)

@@ -11,10 +11,11 @@
 // components of the same names.
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/DesignedForm.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 
-class TfrmMain : public TForm
+class TfrmMain : public TDesignedForm
 {
 public:
     explicit TfrmMain(TComponent *AOwner);
@@ -48,14 +49,9 @@ public:
     // The window caption, which is also the application title.
     static String WindowCaption();
 
-    // Binds the fields first: the components' own end of loading already
-    // reaches the handlers.
-    void Loaded() override;
-    // Runs OnCreate; an error there is reported and the window opens all
-    // the same.
-    void AfterConstruction() override;
+protected:
+    void BindFields() override;
 
 private:
     THandlerTable handlers();
-    void bindFields();
 };

@@ -10,10 +10,10 @@
 #include "framework/controls/WaitCursor.h"
 #include "framework/core/CaseMapping.h"
 #include "framework/core/Files.h"
+#include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/TextLookup.h"
 #include "framework/core/UpdateBracket.h"
-#include "framework/streaming/FormReader.h"
 #include <algorithm>
 #include <limits>
 
@@ -48,7 +48,7 @@ String TfrmMain::WindowCaption()
     return QStringLiteral("WordSwarm components - advanced demo");
 }
 
-TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
+TfrmMain::TfrmMain(TComponent *AOwner) : TDesignedForm(AOwner)
 {
     RegisterStdControls();
     RegisterWordSwarmClasses();
@@ -60,7 +60,7 @@ TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
                                  Cardinal &fl,
                                  bool &d) { WordSwarmAdvancedCustomDrawItem(s, c, i, t, f, r, fl, d); };
     pagesChange_ = [this](TObject *s, Integer n, bool &a) { tsPagesChange(s, n, a); };
-    ReadFormFile(this, QStringLiteral(":/fullshow/Main.form"), handlers());
+    ReadDesign(QStringLiteral(":/fullshow/Main.form"), handlers());
     mText->SetText(FullshowSampleText());
 }
 
@@ -87,7 +87,7 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-void TfrmMain::bindFields()
+void TfrmMain::BindFields()
 {
     BindComponent(pcMain, "pcMain");
     BindComponent(TabSheet3, "TabSheet3");
@@ -131,21 +131,6 @@ void TfrmMain::bindFields()
     BindComponent(Panel4, "Panel4");
     BindComponent(tsPages, "tsPages");
     BindComponent(StatusBar, "StatusBar");
-}
-
-void TfrmMain::Loaded()
-{
-    bindFields();
-    TForm::Loaded();
-}
-
-void TfrmMain::AfterConstruction()
-{
-    try {
-        TForm::AfterConstruction();
-    } catch (const std::exception &e) {
-        Application->HandleException(e);
-    }
 }
 
 void TfrmMain::SetDataFolder(const String &Folder)
@@ -397,20 +382,16 @@ void TfrmMain::WordSwarmPageCountChanged(TObject *)
 {
     const Integer pageIndex = WordSwarm->PageIndex();
     tsPages->SetOnChange(TTabChangeEvent());
-    try {
-        {
-            TUpdateBracket bracket(tsPages->Tabs());
-            tsPages->Tabs()->Clear();
-            for (Integer n = 1; n <= WordSwarm->PageCount(); ++n)
-                tsPages->Tabs()->Add(QStringLiteral(" %1 ").arg(n));
-            bracket.End();
-        }
-        tsPages->SetTabIndex(pageIndex);
-    } catch (...) {
-        tsPages->SetOnChange(pagesChange_);
-        throw;
+    TFinally reconnect([this] { tsPages->SetOnChange(pagesChange_); });
+    {
+        TUpdateBracket bracket(tsPages->Tabs());
+        tsPages->Tabs()->Clear();
+        for (Integer n = 1; n <= WordSwarm->PageCount(); ++n)
+            tsPages->Tabs()->Add(QStringLiteral(" %1 ").arg(n));
+        bracket.End();
     }
-    tsPages->SetOnChange(pagesChange_);
+    tsPages->SetTabIndex(pageIndex);
+    reconnect.Close();
 }
 
 void TfrmMain::tsPagesChange(TObject *, Integer NewTab, bool &)

@@ -11,10 +11,11 @@
 // components of the same names. Everything else is event handlers.
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/DesignedForm.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 
-class TfrmMain : public TForm
+class TfrmMain : public TDesignedForm
 {
 public:
     explicit TfrmMain(TComponent *AOwner);
@@ -97,19 +98,12 @@ public:
     // The window caption, which is also the application title.
     static String WindowCaption();
 
-    // Binds the fields first: the components' own end of loading (the tag
-    // cloud's first layout) already raises events that use them.
-    void Loaded() override;
-    // Runs OnCreate; an error there (a data file that cannot be read) is
-    // reported and the window opens all the same.
-    void AfterConstruction() override;
+protected:
+    void BindFields() override;
 
 private:
     // Handler table of the form description (OnClick = SetOptions ...).
     THandlerTable handlers();
-    // Binds a field to the component of that name; a missing or mistyped
-    // component is a broken form description.
-    void bindFields();
     // Sets the loading options shared by the three data buttons and loads
     // one file from the data folder, with the wait cursor.
     void loadDataFile(const String &FileName, Integer ColCaption, Integer ColValue, Integer ColHint,

@@ -11,7 +11,6 @@
 #include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/UpdateBracket.h"
-#include "framework/streaming/FormReader.h"
 
 namespace {
 
@@ -39,12 +38,12 @@ String TfrmMain::StartDocumentName()
     return QStringLiteral("WordSwarm for VCL.rtf");
 }
 
-TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
+TfrmMain::TfrmMain(TComponent *AOwner) : TDesignedForm(AOwner)
 {
     RegisterStdControls();
     RegisterKeyShelfClasses();
     dataFolder_ = ExtractFilePath(ParamStr(0));
-    ReadFormFile(this, QStringLiteral(":/keyfinder/Main.form"), handlers());
+    ReadDesign(QStringLiteral(":/keyfinder/Main.form"), handlers());
 }
 
 THandlerTable TfrmMain::handlers()
@@ -66,7 +65,7 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-void TfrmMain::bindFields()
+void TfrmMain::BindFields()
 {
     BindComponent(pTop, "pTop");
     BindComponent(Label1, "Label1");
@@ -88,21 +87,6 @@ void TfrmMain::bindFields()
     BindComponent(ScrollBox, "ScrollBox");
     BindComponent(wordSwarm, "wordSwarm");
     BindComponent(odFile, "odFile");
-}
-
-void TfrmMain::Loaded()
-{
-    bindFields();
-    TForm::Loaded();
-}
-
-void TfrmMain::AfterConstruction()
-{
-    try {
-        TForm::AfterConstruction();
-    } catch (const std::exception &e) {
-        Application->HandleException(e);
-    }
 }
 
 void TfrmMain::SetDataFolder(const String &Folder)

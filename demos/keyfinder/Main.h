@@ -12,10 +12,11 @@
 #include "components/keyshelf/KeyShelf.h"
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/DesignedForm.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 
-class TfrmMain : public TForm
+class TfrmMain : public TDesignedForm
 {
 public:
     explicit TfrmMain(TComponent *AOwner);
@@ -73,16 +74,11 @@ public:
     // The window caption, which is also the application title.
     static String WindowCaption();
 
-    // Binds the fields first: the components' own end of loading (the
-    // controls' first layout) already raises events that use them.
-    void Loaded() override;
-    // Runs OnCreate; an error there (a start document that cannot be read)
-    // is reported and the window opens all the same.
-    void AfterConstruction() override;
+protected:
+    void BindFields() override;
 
 private:
     THandlerTable handlers();
-    void bindFields();
     // One fixed column while the control is narrow, the designed columns
     // again once it is wide enough.
     static void fitColumns(TCustomWordSwarm *Control);

@@ -7,7 +7,6 @@
 #include "demos/pillbox/Main.h"
 #include "demos/pillbox/DeleteMark.h"
 #include "framework/controls/SystemInfo.h"
-#include "framework/streaming/FormReader.h"
 
 // ---------------------------------------------------------------- construction
 
@@ -16,11 +15,11 @@ String TForm3::WindowCaption()
     return QStringLiteral("WordSwarm components - delete-tags demo");
 }
 
-TForm3::TForm3(TComponent *AOwner) : TForm(AOwner)
+TForm3::TForm3(TComponent *AOwner) : TDesignedForm(AOwner)
 {
     RegisterStdControls();
     RegisterWordSwarmClasses();
-    ReadFormFile(this, QStringLiteral(":/pillbox/Main.form"), handlers());
+    ReadDesign(QStringLiteral(":/pillbox/Main.form"), handlers());
     imgDel->Picture()->SetGraphic(CreateDeleteMark().get());
 }
 
@@ -32,17 +31,11 @@ THandlerTable TForm3::handlers()
     return h;
 }
 
-void TForm3::bindFields()
+void TForm3::BindFields()
 {
     BindComponent(imgDel, "imgDel");
     BindComponent(Panel1, "Panel1");
     BindComponent(wswEdit, "wswEdit");
-}
-
-void TForm3::Loaded()
-{
-    bindFields();
-    TForm::Loaded();
 }
 
 // ---------------------------------------------------------------- drawing

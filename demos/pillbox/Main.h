@@ -11,10 +11,11 @@
 // components of the same names and gives imgDel its picture.
 #include "components/wordswarm/WordSwarm.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/DesignedForm.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 
-class TForm3 : public TForm
+class TForm3 : public TDesignedForm
 {
 public:
     explicit TForm3(TComponent *AOwner);
@@ -39,9 +40,9 @@ public:
     // The window caption, which is also the application title.
     static String WindowCaption();
 
-    void Loaded() override;
+protected:
+    void BindFields() override;
 
 private:
     THandlerTable handlers();
-    void bindFields();
 };

@@ -9,7 +9,6 @@
 #include "framework/core/Finally.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/UpdateBracket.h"
-#include "framework/streaming/FormReader.h"
 #include <exception>
 
 namespace {
@@ -51,13 +50,13 @@ String TfrmMain::WindowCaption()
     return QStringLiteral("Demonstration of using the tag cloud stylers");
 }
 
-TfrmMain::TfrmMain(TComponent *AOwner) : TForm(AOwner)
+TfrmMain::TfrmMain(TComponent *AOwner) : TDesignedForm(AOwner)
 {
     RegisterStdControls();
     RegisterKeyShelfClasses();
     RegisterWordSwarmPrmStylerClasses();
     dataFolder_ = ExtractFilePath(ParamStr(0));
-    ReadFormFile(this, QStringLiteral(":/stylebook/Main.form"), handlers());
+    ReadDesign(QStringLiteral(":/stylebook/Main.form"), handlers());
 }
 
 THandlerTable TfrmMain::handlers()
@@ -73,7 +72,7 @@ THandlerTable TfrmMain::handlers()
     return h;
 }
 
-void TfrmMain::bindFields()
+void TfrmMain::BindFields()
 {
     BindComponent(pLeft, "pLeft");
     BindComponent(ksStyles, "ksStyles");
@@ -90,21 +89,6 @@ void TfrmMain::bindFields()
     BindComponent(Splitter1, "Splitter1");
     BindComponent(wordSwarmFixed, "wordSwarmFixed");
     BindComponent(wsStyler, "wsStyler");
-}
-
-void TfrmMain::Loaded()
-{
-    bindFields();
-    TForm::Loaded();
-}
-
-void TfrmMain::AfterConstruction()
-{
-    try {
-        TForm::AfterConstruction();
-    } catch (const std::exception &e) {
-        Application->HandleException(e);
-    }
 }
 
 void TfrmMain::SetDataFolder(const String &Folder)
@@ -149,26 +133,21 @@ void TfrmMain::FindStyleFiles(const String &Folder, TStrings *List)
     const Integer wanted = faAnyFile & ~(faDirectory | faVolumeID | faSysFile);
     if (FindFirst(Folder + QStringLiteral("*.prm"), wanted, rec) != 0)
         return;
-    try {
-        do {
-            if ((rec.Attr & (faDirectory | faSysFile)) == 0)
-                List->Add(Folder + rec.Name);
-        } while (FindNext(rec) == 0);
-    } catch (...) {
-        FindClose(rec);
-        throw;
-    }
-    FindClose(rec);
+    TFinally close([&rec]() noexcept { FindClose(rec); });
+    do {
+        if ((rec.Attr & (faDirectory | faSysFile)) == 0)
+            List->Add(Folder + rec.Name);
+    } while (FindNext(rec) == 0);
 }
 
 void TfrmMain::ListStyles()
 {
     TWordSwarmItems *items = ksStyles->Items();
-    items->BeginUpdate();
+    TUpdateBracket bracket(items);
     // Whatever happens while filling, the bracket closes and every style is
     // shown.
     TFinally finish([&] {
-        items->EndUpdate();
+        bracket.End();
         ksStyles->SetSelectedLabel(AllStylesLabel);
     });
     items->Clear();

@@ -14,11 +14,12 @@
 #include "components/keyshelf/KeyShelf.h"
 #include "components/prmstyler/WordSwarmPrmStyler.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/DesignedForm.h"
 #include "framework/controls/StdControls.h"
 #include "framework/streaming/PropertyRegistry.h"
 #include <array>
 
-class TfrmMain : public TForm
+class TfrmMain : public TDesignedForm
 {
 public:
     explicit TfrmMain(TComponent *AOwner);
@@ -68,18 +69,12 @@ public:
     // The window caption, which is also the application title.
     static String WindowCaption();
 
-    // Binds the fields first: the components' own end of loading (the
-    // clouds' first layout, the styler's first application) already raises
-    // events that use them.
-    void Loaded() override;
-    // Runs OnCreate; an error there (an item file that cannot be read) is
-    // reported and the window opens all the same.
-    void AfterConstruction() override;
+protected:
+    void BindFields() override;
 
 private:
     // Handler table of the form description (OnClick = cbIgnoreDimsClick ...).
     THandlerTable handlers();
-    void bindFields();
     // The three clouds: large, small, fixed columns.
     std::array<TWordSwarm *, 3> clouds() const { return {wordSwarm, wordSwarmSmall, wordSwarmFixed}; }
     // Loads the style file of an index item into the styler; false when the

@@ -5,6 +5,7 @@
 // Sections: TTabSheet - TPageControl: pages - TPageControl: tabs and
 // painting - TStatusPanel - TStatusBar
 #include "framework/controls/ComCtrls.h"
+#include "framework/core/Finally.h"
 #include "framework/graphics/QtConvert.h"
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,13 +47,9 @@ void TTabSheet::SetPageControl(TPageControl *value)
     if (pageControl_)
         pageControl_->removePage(this);
     settingParent_ = true;
-    try {
-        TWinControl::SetParent(value);
-    } catch (...) {
-        settingParent_ = false;
-        throw;
-    }
-    settingParent_ = false;
+    TFinally set([this]() noexcept { settingParent_ = false; });
+    TWinControl::SetParent(value);
+    set.Close();
     if (value)
         value->insertPage(this);
 }

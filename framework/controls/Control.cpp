@@ -12,6 +12,7 @@
 #include "framework/controls/Screen.h"
 #include "framework/controls/SystemInfo.h"
 #include "framework/controls/WinControl.h"
+#include "framework/core/Finally.h"
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/QtConvert.h"
 #include <QApplication>
@@ -1002,13 +1003,8 @@ void TControl::CMParentFontChanged()
     if (!parentFont_ || !parent_)
         return;
     fontFromParent_ = true;
-    try {
-        font_.Assign(parent_->Font());
-    } catch (...) {
-        fontFromParent_ = false;
-        throw;
-    }
-    fontFromParent_ = false;
+    TFinally taken([this]() noexcept { fontFromParent_ = false; });
+    font_.Assign(parent_->Font());
 }
 
 void TControl::CMParentColorChanged()

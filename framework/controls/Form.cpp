@@ -7,6 +7,7 @@
 #include "framework/controls/ControlsRegistry.h"
 #include "framework/controls/FocusChain.h"
 #include "framework/controls/Screen.h"
+#include "framework/core/Finally.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -105,13 +106,8 @@ void TForm::SetDesktopFont(bool value)
         return;
     if (value) {
         inFontSetup_ = true;
-        try {
-            Font()->Assign(Screen->IconFont());
-        } catch (...) {
-            inFontSetup_ = false;
-            throw;
-        }
-        inFontSetup_ = false;
+        TFinally setUp([this]() noexcept { inFontSetup_ = false; });
+        Font()->Assign(Screen->IconFont());
     }
     desktopFont_ = value;
 }

@@ -7,6 +7,7 @@
 #include "framework/controls/ScrollBox.h"
 #include "framework/graphics/QtConvert.h"
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -211,50 +212,44 @@ void TScrollBox::updateScrollBars()
 {
     if (updating_ || !horz_ || !vert_)
         return;
-    updating_ = true;
-    try {
-        // Showing one bar narrows the area, which may call for the other and
-        // re-lays the children out; a few rounds settle it.
-        for (int round = 0; round < 3; ++round) {
-            if (autoScroll_)
-                calcAutoRange(horz_->range_, vert_->range_);
-            const Integer b = borderSize();
-            const Integer fullW = std::max(0, Width() - 2 * b), fullH = std::max(0, Height() - 2 * b);
-            bool showV = vert_->visible_ && vert_->range_ > fullH;
-            bool showH = horz_->visible_ && horz_->range_ > fullW - (showV ? vert_->Size() : 0);
-            if (!showV && showH)
-                showV = vert_->visible_ && vert_->range_ > fullH - horz_->Size();
-            const bool changed = showV != vert_->shown_ || showH != horz_->shown_;
-            vert_->shown_ = showV;
-            horz_->shown_ = showH;
-            // Positions stay inside the new ranges; scrolled-out children come back.
-            Integer dx = 0, dy = 0;
-            for (TControlScrollBar *bar : {horz_.get(), vert_.get()}) {
-                const Integer extent = bar->kind_ == sbVertical ? ClientHeight() : ClientWidth();
-                const Integer maxPos = bar->shown_ ? std::max(0, bar->range_ - extent) : 0;
-                if (bar->position_ > maxPos) {
-                    (bar->kind_ == sbVertical ? dy : dx) = bar->position_ - maxPos;
-                    bar->position_ = maxPos;
-                }
+    const QScopedValueRollback updating(updating_, true);
+    // Showing one bar narrows the area, which may call for the other and
+    // re-lays the children out; a few rounds settle it.
+    for (int round = 0; round < 3; ++round) {
+        if (autoScroll_)
+            calcAutoRange(horz_->range_, vert_->range_);
+        const Integer b = borderSize();
+        const Integer fullW = std::max(0, Width() - 2 * b), fullH = std::max(0, Height() - 2 * b);
+        bool showV = vert_->visible_ && vert_->range_ > fullH;
+        bool showH = horz_->visible_ && horz_->range_ > fullW - (showV ? vert_->Size() : 0);
+        if (!showV && showH)
+            showV = vert_->visible_ && vert_->range_ > fullH - horz_->Size();
+        const bool changed = showV != vert_->shown_ || showH != horz_->shown_;
+        vert_->shown_ = showV;
+        horz_->shown_ = showH;
+        // Positions stay inside the new ranges; scrolled-out children come back.
+        Integer dx = 0, dy = 0;
+        for (TControlScrollBar *bar : {horz_.get(), vert_.get()}) {
+            const Integer extent = bar->kind_ == sbVertical ? ClientHeight() : ClientWidth();
+            const Integer maxPos = bar->shown_ ? std::max(0, bar->range_ - extent) : 0;
+            if (bar->position_ > maxPos) {
+                (bar->kind_ == sbVertical ? dy : dx) = bar->position_ - maxPos;
+                bar->position_ = maxPos;
             }
-            if (dx != 0 || dy != 0)
-                for (Integer i = 0; i < ControlCount(); ++i) {
-                    TControl *c = Controls(i);
-                    if (c->Align() == alNone)
-                        c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
-                }
-            placeBars();
-            if (!changed && dx == 0 && dy == 0)
-                break;
-            TRect r = ClientRect();
-            AdjustClientRect(r);
-            TWinControl::AlignControls(nullptr, r);
         }
-    } catch (...) {
-        updating_ = false;
-        throw;
+        if (dx != 0 || dy != 0)
+            for (Integer i = 0; i < ControlCount(); ++i) {
+                TControl *c = Controls(i);
+                if (c->Align() == alNone)
+                    c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+            }
+        placeBars();
+        if (!changed && dx == 0 && dy == 0)
+            break;
+        TRect r = ClientRect();
+        AdjustClientRect(r);
+        TWinControl::AlignControls(nullptr, r);
     }
-    updating_ = false;
 }
 
 void TScrollBox::placeBars()
@@ -296,23 +291,16 @@ void TScrollBox::barMoved(TControlScrollBar *bar, Integer value)
 {
     if (scrolling_)
         return;
-    scrolling_ = true;
-    try {
-        bar->SetPosition(value);
-    } catch (...) {
-        scrolling_ = false;
-        throw;
-    }
-    scrolling_ = false;
+    const QScopedValueRollback scrolling(scrolling_, true);
+    bar->SetPosition(value);
 }
 
 void TScrollBox::ScrollBy(Integer DeltaX, Integer DeltaY)
 {
     if (DeltaX == 0 && DeltaY == 0)
         return;
-    const bool wasUpdating = updating_;
-    updating_ = true;
-    try {
+    {
+        const QScopedValueRollback updating(updating_, true);
         for (Integer i = 0; i < ControlCount(); ++i) {
             TControl *c = Controls(i);
             if (c->Align() == alNone)
@@ -322,11 +310,7 @@ void TScrollBox::ScrollBy(Integer DeltaX, Integer DeltaY)
         TRect r = ClientRect();
         AdjustClientRect(r);
         TWinControl::AlignControls(nullptr, r);
-    } catch (...) {
-        updating_ = wasUpdating;
-        throw;
     }
-    updating_ = wasUpdating;
     placeBars();
 }
 

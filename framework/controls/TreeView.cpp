@@ -6,6 +6,7 @@
 // TTreeView - registration
 #include "framework/controls/TreeView.h"
 #include "framework/controls/ControlsRegistry.h"
+#include "framework/core/UpdateBracket.h"
 #include "framework/graphics/QtConvert.h"
 #include "framework/streaming/PropertyRegistry.h"
 #include <QEvent>
@@ -380,29 +381,24 @@ QStringList TTreeNodes::Outline() const
 
 void TTreeNodes::SetOutline(const QStringList &Lines)
 {
-    BeginUpdate();
-    try {
-        Clear();
-        // The last node read at each level: a line's parent is the last
-        // node one level up.
-        std::vector<TTreeNode *> last;
-        for (const String &line : Lines) {
-            qsizetype indent = 0;
-            while (indent < line.size() &&
-                   (line[indent] == QLatin1Char('\t') || line[indent] == QLatin1Char(' ')))
-                ++indent;
-            if (indent == line.size())
-                continue;
-            const size_t level = std::min(static_cast<size_t>(indent), last.size());
-            TTreeNode *node = AddChild(level > 0 ? last[level - 1] : nullptr, line.mid(indent));
-            last.resize(level);
-            last.push_back(node);
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    TUpdateBracket bracket(this);
+    Clear();
+    // The last node read at each level: a line's parent is the last
+    // node one level up.
+    std::vector<TTreeNode *> last;
+    for (const String &line : Lines) {
+        qsizetype indent = 0;
+        while (indent < line.size() &&
+               (line[indent] == QLatin1Char('\t') || line[indent] == QLatin1Char(' ')))
+            ++indent;
+        if (indent == line.size())
+            continue;
+        const size_t level = std::min(static_cast<size_t>(indent), last.size());
+        TTreeNode *node = AddChild(level > 0 ? last[level - 1] : nullptr, line.mid(indent));
+        last.resize(level);
+        last.push_back(node);
     }
-    EndUpdate();
+    bracket.End();
 }
 
 void TTreeNodes::Assign(TPersistent *Source)

@@ -7,6 +7,7 @@
 #include "framework/controls/ControlWidget.h"
 #include "framework/graphics/QtConvert.h"
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
@@ -172,16 +173,10 @@ void TWinControl::realignFor(TControl *AControl)
         }
         return;
     }
-    aligning_ = true;
-    try {
-        TRect r = ClientRect();
-        AdjustClientRect(r);
-        AlignControls(AControl, r);
-    } catch (...) {
-        aligning_ = false;
-        throw;
-    }
-    aligning_ = false;
+    const QScopedValueRollback aligning(aligning_, true);
+    TRect r = ClientRect();
+    AdjustClientRect(r);
+    AlignControls(AControl, r);
 }
 
 void TWinControl::DisableAlign()

@@ -17,8 +17,19 @@
 // The destructor only runs what an error already leaving the scope left
 // open. The step still runs, so nothing is left half-done, and an error it
 // raises then is dropped: the first error is the one that arrives.
+//
+// A step that cannot fail (declared noexcept: clearing a flag, closing a
+// descriptor) has no error to pass on. It runs by itself on every way out,
+// early returns included, and Close() is only needed to run it sooner:
+//
+//   sorting = true;
+//   TFinally sorted([&]() noexcept { sorting = false; });
+//
+// A single variable that gets its old value back is QScopedValueRollback's
+// job.
 #include <QtGlobal>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 template <class F> class TFinally
@@ -29,13 +40,17 @@ public:
     {
         if (!open_)
             return;
-        // Only an error may leave with the step open: a normal way out
-        // without Close() would lose the step's errors.
-        Q_ASSERT_X(std::uncaught_exceptions() > unwinding_, "TFinally", "scope left without Close()");
         open_ = false;
-        try {
+        if constexpr (CannotFail) {
             step_();
-        } catch (...) {
+        } else {
+            // Only an error may leave with the step open: a normal way out
+            // without Close() would lose the step's errors.
+            Q_ASSERT_X(std::uncaught_exceptions() > unwinding_, "TFinally", "scope left without Close()");
+            try {
+                step_();
+            } catch (...) {
+            }
         }
     }
     TFinally(const TFinally &) = delete;
@@ -49,6 +64,8 @@ public:
     }
 
 private:
+    static constexpr bool CannotFail = std::is_nothrow_invocable_v<F &>;
+
     F step_;
     // Errors already in flight where the scope opened (a catch block, a
     // destructor), so that only a new one counts as leaving by an error.

@@ -6,6 +6,7 @@
 #include "framework/core/Streams.h"
 #include "framework/core/SysUtils.h"
 #include "framework/core/UpdateBracket.h"
+#include <QScopedValueRollback>
 #include <utility>
 
 namespace {
@@ -272,37 +273,21 @@ void TStrings::SetDelimitedText(const String &text)
 
 String TStrings::CommaText() const
 {
+    // The list's own settings are back on every way out, also when a line
+    // cannot be read.
     auto *self = const_cast<TStrings *>(this);
-    const QChar d = delimiter_, q = quoteChar_;
-    const bool strict = strictDelimiter_;
-    self->delimiter_ = u',';
-    self->quoteChar_ = u'"';
-    self->strictDelimiter_ = false;
-    String out = DelimitedText();
-    self->delimiter_ = d;
-    self->quoteChar_ = q;
-    self->strictDelimiter_ = strict;
-    return out;
+    const QScopedValueRollback delimiter(self->delimiter_, QChar(u','));
+    const QScopedValueRollback quoteChar(self->quoteChar_, QChar(u'"'));
+    const QScopedValueRollback strict(self->strictDelimiter_, false);
+    return DelimitedText();
 }
 
 void TStrings::SetCommaText(const String &text)
 {
-    const QChar d = delimiter_, q = quoteChar_;
-    const bool strict = strictDelimiter_;
-    delimiter_ = u',';
-    quoteChar_ = u'"';
-    strictDelimiter_ = false;
-    try {
-        SetDelimitedText(text);
-    } catch (...) {
-        delimiter_ = d;
-        quoteChar_ = q;
-        strictDelimiter_ = strict;
-        throw;
-    }
-    delimiter_ = d;
-    quoteChar_ = q;
-    strictDelimiter_ = strict;
+    const QScopedValueRollback delimiter(delimiter_, QChar(u','));
+    const QScopedValueRollback quoteChar(quoteChar_, QChar(u'"'));
+    const QScopedValueRollback strict(strictDelimiter_, false);
+    SetDelimitedText(text);
 }
 
 // ---------------------------------------------------------------- TStrings: name=value

@@ -6,6 +6,7 @@
 // Sections: formats - TExportCanvas - writing files
 #include "framework/graphics/ExportCanvas.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Finally.h"
 #include "framework/graphics/PngEncoder.h"
 #include "framework/graphics/UnwatchedPaint.h"
 #include <QBuffer>
@@ -258,11 +259,7 @@ void TExportCanvas::PaintBanded(const std::function<void()> &Paint)
                                    .arg(qint64(width_) * scale_)
                                    .arg(qint64(rows) * scale_));
     image.setDevicePixelRatio(scale_);
-    struct BandReset
-    {
-        Private *d;
-        ~BandReset() { d->bandImage = nullptr; }
-    } reset{d.get()};
+    TFinally reset([p = d.get()]() noexcept { p->bandImage = nullptr; });
     // An opaque page is written without alpha; the first pixel that is not
     // opaque starts the encoding again with it.
     for (const bool alpha : {false, true}) {

@@ -11,6 +11,7 @@
 #include "framework/core/Encoding.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Files.h"
+#include "framework/core/Finally.h"
 #include "framework/core/UpdateBracket.h"
 #include "framework/streaming/FormReader.h"
 #include "framework/text/RtfReader.h"
@@ -44,11 +45,7 @@ QByteArray readPipe(const String &FileName, const String &What)
     const int fd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw failed("open");
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    TFinally closer([fd]() noexcept { ::close(fd); });
     QByteArray bytes;
     char chunk[65536];
     // Without waiting first: with no writer the pipe ends at once; a writer

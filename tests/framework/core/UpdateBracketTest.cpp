@@ -3,8 +3,9 @@
 // Scopes that close on every way out (TUpdateBracket, TFinally): the normal
 // way out closes explicitly and passes an error of the closing step on; a
 // scope left by an error still closes, and that first error is the one that
-// arrives.
+// arrives. A closing step that cannot fail runs by itself on every way out.
 #include "framework/core/UpdateBracket.h"
+#include "framework/core/StringList.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -124,6 +125,113 @@ TEST(Finally, RunsTheStepOnceOnEveryWayOutAndTheFirstErrorArrives)
         });
         EXPECT_EQ(arrived, c.arrives);
         EXPECT_EQ(runs, 1);
+    }
+}
+
+// The ways out of a scope whose closing step cannot fail.
+enum class WayOut { End, CloseFirst, EarlyReturn, BodyRaises };
+
+TEST(Finally, AStepThatCannotFailRunsOnceOnEveryWayOutByItself)
+{
+    const struct
+    {
+        const char *name;
+        WayOut way;
+        Arrives arrives;
+    } cases[] = {
+        {"end of the scope", WayOut::End, Arrives::Nothing},
+        {"closed, then the end of the scope", WayOut::CloseFirst, Arrives::Nothing},
+        {"early return", WayOut::EarlyReturn, Arrives::Nothing},
+        {"body raises", WayOut::BodyRaises, Arrives::FirstError},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool busy = false;
+        int runs = 0;
+        bool busyAtClose = false;
+        const Arrives arrived = Outcome([&] {
+            busy = true;
+            TFinally done([&]() noexcept {
+                ++runs;
+                busy = false;
+            });
+            if (c.way == WayOut::EarlyReturn)
+                return;
+            if (c.way == WayOut::BodyRaises)
+                throw FirstError();
+            if (c.way == WayOut::CloseFirst) {
+                done.Close();
+                busyAtClose = busy;
+            }
+        });
+        EXPECT_EQ(arrived, c.arrives);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(busy);
+        EXPECT_FALSE(busyAtClose) << "Close runs the step at once";
+    }
+}
+
+// Opened while an error is in flight (a catch block): the step still runs
+// once when the scope is left normally, and the error being handled is not
+// mistaken for one leaving the scope.
+TEST(Finally, OpenedWhileAnErrorIsHandled)
+{
+    int runs = 0;
+    try {
+        throw FirstError();
+    } catch (const FirstError &) {
+        TFinally plain([&]() noexcept { ++runs; });
+        TFinally closed([&] { ++runs; });
+        closed.Close();
+    }
+    EXPECT_EQ(runs, 2);
+}
+
+// Lines that cannot all be read: Get raises at the line named.
+class UnreadableLines : public TStringList
+{
+public:
+    Integer unreadable = -1;
+    String Get(Integer index) const override
+    {
+        if (index == unreadable)
+            throw FirstError();
+        return TStringList::Get(index);
+    }
+};
+
+// The comma text borrows the list's delimiter settings and gives them back,
+// also when an error passes: a line that cannot be read, a change handler
+// that raises.
+TEST(Finally, TheCommaTextGivesTheDelimiterSettingsBackWhenAnErrorPasses)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(UnreadableLines &)> use;
+    } cases[] = {
+        {"CommaText, a line cannot be read",
+         [](UnreadableLines &l) {
+             l.unreadable = 1;
+             (void)l.CommaText();
+         }},
+        {"SetCommaText, OnChange raises",
+         [](UnreadableLines &l) {
+             l.SetOnChange([](TObject *) { throw FirstError(); });
+             l.SetCommaText(QStringLiteral("x y,z"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UnreadableLines list;
+        list.SetText(QStringLiteral("a b\nc;d\n"));
+        list.SetDelimiter(u';');
+        list.SetQuoteChar(u'\'');
+        list.SetStrictDelimiter(true);
+        EXPECT_EQ(Outcome([&] { c.use(list); }), Arrives::FirstError);
+        EXPECT_EQ(list.Delimiter(), QChar(u';'));
+        EXPECT_EQ(list.QuoteChar(), QChar(u'\''));
+        EXPECT_TRUE(list.StrictDelimiter());
     }
 }
 
