@@ -44,7 +44,7 @@ void TKeyShelf::KeyDown(Word &Key, TShiftState Shift)
             Key = 0;
             if (const Integer label = NextLabel(step); label >= 0) {
                 SelectLabelIndex(label);
-                FocusItem(KeyTarget(VK_HOME));
+                FocusItem(KeyTarget(pmFirst));
             }
             return;
         }

@@ -35,12 +35,12 @@ TCustomWordSwarm::TCustomWordSwarm(TComponent *AOwner) : TGraphicControl(AOwner)
 
     alignment_ = taCenter;
     verticalAlignment_ = taAlignTop;
-    hoverItem_ = nullptr;
     selectedItem_ = nullptr;
     hoverColor_ = clDefault;
     selectedColor_ = clDefault;
     hoverCursor_ = crHandPoint;
-    savedCursor_ = Cursor();
+    hover_.SetOnChange([this](TWordSwarmItem *Old) { HoverChanged(Old); });
+    hover_.SetAccessibleIndex([this](TWordSwarmItem *Item) { return AccessiblePartOf(Item); });
     hoverStyle_ = Font()->Style() + fsUnderline;
     hoverEnlarge_ = false;
     hoverColSpace_ = false;
@@ -87,7 +87,7 @@ TCustomWordSwarm::~TCustomWordSwarm()
     // layout pass or repaint.
     Destroying();
     SetStyler(nullptr);
-    hoverItem_ = nullptr;
+    hover_.Forget();
     selectedItem_ = nullptr;
     // Items first: they may still ask the control about itself as they go.
     items_.reset();
@@ -554,17 +554,16 @@ void TCustomWordSwarm::ItemRemoving(TWordSwarmItem *Item)
 {
     // Runs from the item's destructor, which an exception must not leave: when
     // a hover or selection handler raises, the references are still dropped
-    // and the error goes no further.
+    // (the hover item's cursor given back) and the error goes no further.
     try {
         if (Item == selectedItem_)
             SetSelectedItem(nullptr);
-        if (Item == hoverItem_)
-            SetHoverItem(nullptr);
+        hover_.Removing(Item);
     } catch (...) {
         if (Item == selectedItem_)
             selectedItem_ = nullptr;
-        if (Item == hoverItem_)
-            hoverItem_ = nullptr;
+        if (Item == HoverItem())
+            hover_.Drop();
     }
 }
 

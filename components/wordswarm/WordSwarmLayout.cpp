@@ -1051,7 +1051,7 @@ void TWordSwarmLayoutPass::loop()
             rec(i).Page = startPage;
         }
         if (!visible(i)) {
-            if (it == c.hoverItem_) {
+            if (it == c.HoverItem()) {
                 c.SetHoverItem(nullptr);
                 live = true;
                 checkItems(i, it);
