@@ -33,9 +33,17 @@ TKeyShelf::TKeyShelf(TComponent *AOwner) : TCustomWordSwarm(AOwner)
     selLabelStyle_ = labelFont_->Style() + fsBold;
     showPageNumbers_ = true;
     selectedIndex_ = -1;
-    hotLabel_ = -1;
-    hotPage_ = -1;
-    labelSavedCursor_ = Cursor();
+    labelHover_.SetOnChange([this](Integer Old) {
+        if (RepaintsWholeControl()) {
+            RepaintAll();
+            return;
+        }
+        InvalidateLabel(Old);
+        InvalidateLabel(HotLabel());
+    });
+    // Labels follow the tags among the accessible parts.
+    labelHover_.SetAccessibleIndex(
+        [this](Integer Label) { return Label < 0 ? -1 : TCustomWordSwarm::AccessiblePartCount() + Label; });
 
     // An index stands in sorted columns, one font size for every item.
     SetDirection(wsdVertical);

@@ -25,6 +25,7 @@
 // - label and page state - internals
 #include "components/keyshelf/KeyShelfTypes.h"
 #include "components/wordswarm/WordSwarm.h"
+#include "framework/controls/PartTracker.h"
 #include "framework/core/StringList.h"
 #include "framework/graphics/Font.h"
 #include <memory>
@@ -90,10 +91,10 @@ public:
     String LabelCaption(Integer Index) const;
     // -1 when none (indexes outside the list read as -1).
     Integer SelectedIndex() const { return ValidLabel(selectedIndex_) ? selectedIndex_ : -1; }
-    Integer HotLabel() const { return ValidLabel(hotLabel_) ? hotLabel_ : -1; }
+    Integer HotLabel() const { return ValidLabel(labelHover_.Hot()) ? labelHover_.Hot() : -1; }
     // Zero-based page whose number is under the pointer, or -1.
-    Integer HotPage() const { return hotPage_; }
-    TCursor SavedCursor() const { return labelSavedCursor_; }
+    Integer HotPage() const { return pageHover_.Hot(); }
+    TCursor SavedCursor() const { return bandCursor_.Saved(); }
     const TRect &LabelsRect() const { return labelsRect_; }
     const TRect &PageNumbersRect() const { return pageNumbersRect_; }
     // Distances per side between the client rectangle and the base page
@@ -199,9 +200,11 @@ private:
     TTagFilterEvent onFilterLabel_;
 
     Integer selectedIndex_ = -1;
-    Integer hotLabel_ = -1;
-    Integer hotPage_ = -1;
-    TCursor labelSavedCursor_ = crDefault;
+    // The hot label and the hot page, which hand the hover cursor over to
+    // each other (the items' hover is the base control's).
+    THoverCursor bandCursor_{*this};
+    TPartTracker<Integer> labelHover_{*this, -1, &bandCursor_};
+    TPartTracker<Integer> pageHover_{*this, -1, &bandCursor_};
     TRect labelsRect_;
     TRect pageNumbersRect_;
     TRect gaps_;

@@ -145,7 +145,7 @@ void TKeyShelf::RebuildLabels()
         rebuiltHot_ = THotIdentity{labels_->Strings(hot), LabelMetrics(hot)->Prefix};
         SetHotLabel(-1);
     }
-    hotLabel_ = -1;
+    labelHover_.Forget();
     selectedIndex_ = -1;
     labels_->Clear();
 
