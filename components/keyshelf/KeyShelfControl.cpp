@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 // The keyword index: construction, published properties and their change
-// cycle, and repainting of the label band.
+// cycle, repainting of the label band, and the state the parts hold.
 //
-// Sections: construction - change cycle helpers - properties
+// Sections: construction - change cycle helpers - parts - properties
 #include "components/keyshelf/KeyShelf.h"
+#include "components/keyshelf/KeyShelfLabelBand.h"
+#include "components/keyshelf/KeyShelfPageRow.h"
 
 // ---------------------------------------------------------------- construction
 
@@ -18,7 +20,8 @@ TKeyShelf::TKeyShelf(TComponent *AOwner) : TCustomWordSwarm(AOwner)
     labelFont_->Assign(Font());
     labelFrame_ = std::make_unique<TTagItemFrame>();
     selLabelFrame_ = std::make_unique<TTagItemFrame>();
-    labels_ = std::make_unique<TStringList>(true);
+    band_ = std::make_unique<TKSLabelBand>();
+    pageRow_ = std::make_unique<TKSPageRow>();
 
     customLabels_->SetOnChange([this](TObject *) { LabelsChanged(); });
     labelFont_->SetOnChange([this](TObject *) { LabelsChanged(); });
@@ -32,7 +35,6 @@ TKeyShelf::TKeyShelf(TComponent *AOwner) : TCustomWordSwarm(AOwner)
     selLabelColor_ = clDefault;
     selLabelStyle_ = labelFont_->Style() + fsBold;
     showPageNumbers_ = true;
-    selectedIndex_ = -1;
     labelHover_.SetOnChange([this](Integer Old) {
         if (RepaintsWholeControl()) {
             RepaintAll();
@@ -69,7 +71,7 @@ TKeyShelf::~TKeyShelf()
     Destroying();
     OnItemsChange = nullptr;
     SetOnFilter(nullptr);
-    labels_->Clear();
+    band_->Clear();
     customLabels_->SetOnChange(nullptr);
     labelFont_->SetOnChange(nullptr);
     labelFrame_->SetOnChange(nullptr);
@@ -91,7 +93,7 @@ void TKeyShelf::InvalidateLabels()
         return;
     }
     if (CanRepaint())
-        InvalidateItemRect(labelsRect_);
+        InvalidateItemRect(band_->Rect());
 }
 
 void TKeyShelf::InvalidateLabel(Integer Index)
@@ -104,23 +106,83 @@ void TKeyShelf::InvalidateLabel(Integer Index)
         InvalidateItemRect(metrics->FrameRect);
 }
 
-TKSGuideMetrics *TKeyShelf::LabelMetrics(Integer Index) const
-{
-    if (!ValidLabel(Index))
-        return nullptr;
-    return static_cast<TKSGuideMetrics *>(labels_->Objects(Index));
-}
-
-String TKeyShelf::LabelCaption(Integer Index) const
-{
-    return ValidLabel(Index) ? labels_->Strings(Index) : String();
-}
-
 void TKeyShelf::CMFontChanged()
 {
     // Page number boxes are measured in the control's font.
     MeasureDigits();
     TCustomWordSwarm::CMFontChanged();
+}
+
+// ---------------------------------------------------------------- parts
+
+TStringList *TKeyShelf::Labels() const
+{
+    return band_->Labels();
+}
+
+Integer TKeyShelf::LabelCount() const
+{
+    return band_->Count();
+}
+
+TKSGuideMetrics *TKeyShelf::LabelMetrics(Integer Index) const
+{
+    return band_->Metrics(Index);
+}
+
+String TKeyShelf::LabelCaption(Integer Index) const
+{
+    return band_->Caption(Index);
+}
+
+Integer TKeyShelf::SelectedIndex() const
+{
+    return band_->Chosen();
+}
+
+Integer TKeyShelf::HotLabel() const
+{
+    return band_->Valid(labelHover_.Hot()) ? labelHover_.Hot() : -1;
+}
+
+const TRect &TKeyShelf::LabelsRect() const
+{
+    return band_->Rect();
+}
+
+const TRect &TKeyShelf::PageNumbersRect() const
+{
+    return pageRow_->Rect();
+}
+
+TSize TKeyShelf::DigitSize() const
+{
+    return pageRow_->DigitSize();
+}
+
+Integer TKeyShelf::GuideMargin() const
+{
+    return std::max(labelFrame_->FrameMargin(), selLabelFrame_->FrameMargin());
+}
+
+Integer TKeyShelf::PageBoxWidth(Integer Page) const
+{
+    return pageRow_->BoxWidth(Page, GuideMargin());
+}
+
+std::vector<TKeyShelf::TPageBox> TKeyShelf::PageBoxes() const
+{
+    return pageRow_->Boxes(PageRowView());
+}
+
+TKSGuideLook TKeyShelf::GuideLook()
+{
+    return {*labelFont_, *labelFrame_, *selLabelFrame_, selLabelColor_, selLabelStyle_, *Font()};
+}
+
+TKSPageRowView TKeyShelf::PageRowView() const
+{
+    return {showPageNumbers_, pageNumberStyle_, PageCount(), PageIndex(), GuideMargin(), ColSpacing(), gaps_};
 }
 
 // ---------------------------------------------------------------- properties
@@ -133,8 +195,7 @@ void TKeyShelf::SetAutoCheckLabels(bool Value)
     if (Value)
         UpdateLabels(false);
     else
-        for (Integer i = 0; i < labels_->Count(); ++i)
-            LabelMetrics(i)->Enabled = true;
+        band_->EnableAll();
     InvalidateLabels();
 }
 

@@ -5,13 +5,24 @@
 // columns, with a band of labels that narrow the items to one prefix and a
 // row of page numbers.
 //
-// The class is one control spread over several files, one per concern:
-//   KeyShelfControl.cpp       construction, properties, the change cycle
-//   KeyShelfLabels.cpp        building, measuring and checking labels, the
+// The control composes parts of its own (internal headers beside this one):
+//   TKSLabelBand     (KeyShelfLabelBand)   the labels: building, measuring,
+//                                          checking, placing, painting, the
+//                                          chosen label
+//   TKSPrefixCheck   (KeyShelfPrefixCheck) which label prefixes some item
+//                                          caption begins with, in one pass
+//   TKSPageRow       (KeyShelfPageRow)     the page number row and its boxes
+//   KeyShelfGuides                         the look, boxes and measures the
+//                                          band and the row share
+// and keeps the published properties, the change cycle, the hot label and
+// page with the cursor, the keys and the accessible parts:
+//   KeyShelfControl.cpp       construction, properties, the change cycle,
+//                             repainting, the state the parts hold
+//   KeyShelfLabels.cpp        building and checking through the band, the
 //                             prefix filter, choosing a label
-//   KeyShelfLayout.cpp        the label band, the page number row and the
-//                             item rectangle (GetPageRect), page boxes
-//   KeyShelfPaint.cpp         labels, the separating line, tabs and buttons
+//   KeyShelfLayout.cpp        the band and the row carved out of the page
+//                             rectangle (GetPageRect)
+//   KeyShelfPaint.cpp         the band and the row drawn after the items
 //   KeyShelfInteraction.cpp   hot label and hot page, the mouse
 //   KeyShelfKeyboard.cpp      keys that choose labels; labels and page
 //                             numbers as accessible parts
@@ -31,6 +42,11 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class TKSLabelBand;
+class TKSPageRow;
+struct TKSGuideLook;
+struct TKSPageRowView;
 
 class TKeyShelf : public TCustomWordSwarm
 {
@@ -84,35 +100,31 @@ public:
 
     // ---------------------------------------------------------------- label and page state
     // The labels: each line is a caption with its TKSGuideMetrics object.
-    TStringList *Labels() const { return labels_.get(); }
-    Integer LabelCount() const { return labels_->Count(); }
+    TStringList *Labels() const;
+    Integer LabelCount() const;
     // The metrics of label Index, or null outside the list.
     TKSGuideMetrics *LabelMetrics(Integer Index) const;
     String LabelCaption(Integer Index) const;
     // -1 when none (indexes outside the list read as -1).
-    Integer SelectedIndex() const { return ValidLabel(selectedIndex_) ? selectedIndex_ : -1; }
-    Integer HotLabel() const { return ValidLabel(labelHover_.Hot()) ? labelHover_.Hot() : -1; }
+    Integer SelectedIndex() const;
+    Integer HotLabel() const;
     // Zero-based page whose number is under the pointer, or -1.
     Integer HotPage() const { return pageHover_.Hot(); }
     TCursor SavedCursor() const { return bandCursor_.Saved(); }
-    const TRect &LabelsRect() const { return labelsRect_; }
-    const TRect &PageNumbersRect() const { return pageNumbersRect_; }
+    const TRect &LabelsRect() const;
+    const TRect &PageNumbersRect() const;
     // Distances per side between the client rectangle and the base page
     // rectangle (Left, Top, Right, Bottom).
     const TRect &Gaps() const { return gaps_; }
     // Size of "gM" in the control's Font: the unit of page number boxes.
-    TSize DigitSize() const { return digitSize_; }
+    TSize DigitSize() const;
     // The larger of the two label frames' margins.
     Integer GuideMargin() const;
     // Width of the box of page number Page (counted from 1).
     Integer PageBoxWidth(Integer Page) const;
 
     // One page number box as painted and hit-tested.
-    struct TPageBox
-    {
-        Integer Page = 0; // zero-based
-        TRect Box;
-    };
+    using TPageBox = TKSPageBox;
     // The page number boxes the row shows, left to right. When the row is
     // wide enough for every number they are pages 1, 2, ... in order; when
     // it is not, a run of numbers around the current page (or the next or
@@ -153,8 +165,6 @@ protected:
     void AccessibleLabelChosen();
 
 private:
-    bool ValidLabel(Integer Index) const { return Index >= 0 && Index < labels_->Count(); }
-
     // ---- labels (KeyShelfLabels.cpp)
     void RebuildLabels();
     void CheckLabels();
@@ -167,17 +177,15 @@ private:
     void ChooseLabel(Integer Index, const String &Text);
 
     // ---- layout (KeyShelfLayout.cpp)
-    void PlaceLabelsInRow(const TRect &PageRect, Integer m);
-    void PlaceLabelsInColumns(Integer m);
     // After a rebuild: the hot label stays only when the pointer is still
     // over the same label.
     void RecheckHotLabel();
 
-    // ---- painting (KeyShelfPaint.cpp)
-    void DrawLabel(TCanvas *Canvas, Integer Index, bool Highlighted, bool Disabled, Cardinal Flags);
-    void DrawPageNumbers(TCanvas *Canvas, const TRect &Rect, bool Disabled, Cardinal Flags);
-    void DrawSeparatingLine(TCanvas *Canvas);
-    void DrawGuideText(TCanvas *Canvas, const String &Text, Cardinal Flags, TRect &Rect);
+    // ---- what the parts are given (KeyShelfControl.cpp)
+    // The look of labels and page numbers from the published properties.
+    TKSGuideLook GuideLook();
+    // What the page number row shows now.
+    TKSPageRowView PageRowView() const;
 
     // ---- repainting
     void InvalidateLabels();
@@ -189,7 +197,10 @@ private:
     std::unique_ptr<TFont> labelFont_;
     std::unique_ptr<TTagItemFrame> labelFrame_;
     std::unique_ptr<TTagItemFrame> selLabelFrame_;
-    std::unique_ptr<TStringList> labels_;
+    // The labels, their places and the chosen one.
+    std::unique_ptr<TKSLabelBand> band_;
+    // The page number row and its boxes.
+    std::unique_ptr<TKSPageRow> pageRow_;
 
     bool autoCheckLabels_ = true;
     TKSLabelsPosition labelsPosition_ = tlpTop;
@@ -199,28 +210,13 @@ private:
     bool showPageNumbers_ = true;
     TTagFilterEvent onFilterLabel_;
 
-    Integer selectedIndex_ = -1;
     // The hot label and the hot page, which hand the hover cursor over to
     // each other (the items' hover is the base control's).
     THoverCursor bandCursor_{*this};
     TPartTracker<Integer> labelHover_{*this, -1, &bandCursor_};
     TPartTracker<Integer> pageHover_{*this, -1, &bandCursor_};
-    TRect labelsRect_;
-    TRect pageNumbersRect_;
     TRect gaps_;
-    TSize digitSize_;
 
-    // The label to choose at the next build while Filter is still FilterText:
-    // the chosen label itself across a rebuild, or the label a SelectedLabel
-    // value named before there were labels.
-    struct TPendingLabel
-    {
-        Integer Index = -1;
-        String Caption;
-        String Prefix;
-        String FilterText;
-    };
-    std::optional<TPendingLabel> pendingLabel_;
     // The label that was hot when the labels were rebuilt, to be found again
     // under the pointer by the next placement.
     struct THotIdentity

@@ -8,31 +8,19 @@
 //
 // Sections: hit testing - hot label and page - mouse
 #include "components/keyshelf/KeyShelf.h"
+#include "components/keyshelf/KeyShelfLabelBand.h"
+#include "components/keyshelf/KeyShelfPageRow.h"
 
 // ---------------------------------------------------------------- hit testing
 
 Integer TKeyShelf::LabelAtPos(Integer X, Integer Y) const
 {
-    const TPoint p = Point(X, Y);
-    if (!PtInRect(labelsRect_, p))
-        return -1;
-    for (Integer i = 0; i < labels_->Count(); ++i) {
-        const TKSGuideMetrics *metrics = LabelMetrics(i);
-        if (!metrics->Separator && PtInRect(metrics->FrameRect, p))
-            return i;
-    }
-    return -1;
+    return band_->LabelAt(Point(X, Y));
 }
 
 Integer TKeyShelf::PageAtPos(Integer X, Integer Y) const
 {
-    const TPoint p = Point(X, Y);
-    if (PageCount() <= 1 || !showPageNumbers_ || !PtInRect(pageNumbersRect_, p))
-        return -1;
-    for (const TPageBox &box : PageBoxes())
-        if (PtInRect(box.Box, p))
-            return box.Page;
-    return -1;
+    return pageRow_->PageAt(Point(X, Y), PageRowView());
 }
 
 // ---------------------------------------------------------------- hot label and page
@@ -69,7 +57,7 @@ void TKeyShelf::MouseMove(TShiftState Shift, Integer X, Integer Y)
         SetHotLabel(LabelAtPos(X, Y));
     if (HotLabel() >= 0)
         return;
-    SetHotPage(PtInRect(pageNumbersRect_, pointer_) ? PageAtPos(X, Y) : -1);
+    SetHotPage(PtInRect(PageNumbersRect(), pointer_) ? PageAtPos(X, Y) : -1);
 }
 
 void TKeyShelf::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 #pragma once
-// Enumerations, the per-label metrics record and the text comparison of the
-// keyword index.
+// Enumerations, the per-label metrics record, the page number box and the
+// text comparison of the keyword index.
 //
-// Sections: enumerations - TKSGuideMetrics - same-text comparison
+// Sections: enumerations - TKSGuideMetrics - TKSPageBox - same-text comparison
 #include "framework/core/Classes.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Types.h"
@@ -36,6 +36,15 @@ public:
     String Prefix;
     // Drawn, but never hovered or chosen.
     bool Separator = false;
+};
+
+// ---------------------------------------------------------------- TKSPageBox
+
+// One page number box as painted and hit-tested (TKeyShelf::TPageBox).
+struct TKSPageBox
+{
+    Integer Page = 0; // zero-based
+    TRect Box;
 };
 
 // ---------------------------------------------------------------- same-text comparison

@@ -13,6 +13,5 @@
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "components/wordswarm/WordSwarmWordCount.h"
 
-// Registers the tag cloud classes with the published-property registry (form
-// files). Idempotent; call it before reading a form that holds tag clouds.
-void RegisterWordSwarmClasses();
+// RegisterWordSwarmClasses() (WordSwarmControl.h) registers the classes for
+// form files.

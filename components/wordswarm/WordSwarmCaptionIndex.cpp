@@ -4,6 +4,7 @@
 //
 // Sections: key table - order of the list - positions
 #include "components/wordswarm/WordSwarmCaptionIndex.h"
+#include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmItems.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
@@ -72,24 +73,25 @@ void TWordSwarmCaptionIndex::Grow()
 
 void TWordSwarmCaptionIndex::Link(TWordSwarmItem *Item)
 {
-    if (AnsiTextRankHash(ranks_, Item->caption_, Item->keyHash_)) {
+    TItemEntry &entry = Item->CaptionIndexEntry(InternalKey);
+    if (AnsiTextRankHash(ranks_, Item->Caption(), entry.KeyHash)) {
         if ((keyed_ + 1) * 10 > entries_.size() * 7)
             Grow();
-        Put(EntryOf(Item, Item->keyHash_, Item->caption_));
-        Item->keyKind_ = TWordSwarmItem::kkRanked;
+        Put(EntryOf(Item, entry.KeyHash, Item->Caption()));
+        entry.SlowSlot = TItemEntry::Ranked;
         ++keyed_;
     } else {
-        Item->slowSlot_ = static_cast<Integer>(slow_.size());
+        entry.SlowSlot = static_cast<Integer>(slow_.size());
         slow_.push_back(Item);
-        Item->keyKind_ = TWordSwarmItem::kkSlow;
     }
 }
 
 void TWordSwarmCaptionIndex::Unlink(TWordSwarmItem *Item)
 {
-    if (Item->keyKind_ == TWordSwarmItem::kkRanked) {
+    TItemEntry &entry = Item->CaptionIndexEntry(InternalKey);
+    if (entry.SlowSlot == TItemEntry::Ranked) {
         const size_t mask = entries_.size() - 1;
-        size_t k = Item->keyHash_ & mask;
+        size_t k = entry.KeyHash & mask;
         while (entries_[k].Item && entries_[k].Item != Item)
             k = (k + 1) & mask;
         if (entries_[k].Item) {
@@ -106,15 +108,15 @@ void TWordSwarmCaptionIndex::Unlink(TWordSwarmItem *Item)
             entries_[gap] = TEntry{};
             --keyed_;
         }
-    } else if (Item->keyKind_ == TWordSwarmItem::kkSlow) {
-        const size_t slot = static_cast<size_t>(Item->slowSlot_);
+    } else if (entry.SlowSlot >= 0) {
+        const size_t slot = static_cast<size_t>(entry.SlowSlot);
         if (slot < slow_.size() && slow_[slot] == Item) {
             slow_[slot] = slow_.back();
-            slow_[slot]->slowSlot_ = static_cast<Integer>(slot);
+            slow_[slot]->CaptionIndexEntry(InternalKey).SlowSlot = static_cast<Integer>(slot);
             slow_.pop_back();
         }
     }
-    Item->keyKind_ = TWordSwarmItem::kkNone;
+    entry.SlowSlot = TItemEntry::NotKeyed;
 }
 
 void TWordSwarmCaptionIndex::Added(TWordSwarmItem *Item)
@@ -167,7 +169,7 @@ TWordSwarmCaptionIndex::TResult TWordSwarmCaptionIndex::Lookup(const String &Cap
         const TEntry &e = entries_[k];
         if (e.Hash != hash || e.Length != key.Length)
             continue;
-        const bool same = key.Length == LongKey ? AnsiSameTextRanks(ranks_, e.Item->caption_, Caption)
+        const bool same = key.Length == LongKey ? AnsiSameTextRanks(ranks_, e.Item->Caption(), Caption)
                                                 : std::equal(e.Ranks, e.Ranks + key.Length, key.Ranks);
         if (same && !take(e.Item))
             return {};
@@ -175,7 +177,7 @@ TWordSwarmCaptionIndex::TResult TWordSwarmCaptionIndex::Lookup(const String &Cap
     // A slow caption can still equal a ranked one (an ignorable character,
     // a ligature, a full-width letter): each is asked the collation itself.
     for (TWordSwarmItem *i : slow_)
-        if (AnsiCompareText(i->caption_, Caption) == 0 && !take(i))
+        if (AnsiCompareText(i->Caption(), Caption) == 0 && !take(i))
             return {};
     return r;
 }
@@ -190,9 +192,9 @@ size_t TWordSwarmCaptionIndex::AllocatedBytes() const
 bool TWordSwarmCaptionIndex::OrderedAt(Integer Index) const
 {
     const Integer n = list_.Count();
-    const String &c = At(Index)->caption_;
-    return (Index == 0 || AnsiCompareText(At(Index - 1)->caption_, c) <= 0) &&
-           (Index + 1 >= n || AnsiCompareText(c, At(Index + 1)->caption_) <= 0);
+    const String &c = At(Index)->Caption();
+    return (Index == 0 || AnsiCompareText(At(Index - 1)->Caption(), c) <= 0) &&
+           (Index + 1 >= n || AnsiCompareText(c, At(Index + 1)->Caption()) <= 0);
 }
 
 bool TWordSwarmCaptionIndex::IsSorted()
@@ -201,7 +203,7 @@ bool TWordSwarmCaptionIndex::IsSorted()
         order_ = orSorted;
         const Integer n = list_.Count();
         for (Integer i = 1; i < n; ++i)
-            if (AnsiCompareText(At(i - 1)->caption_, At(i)->caption_) > 0) {
+            if (AnsiCompareText(At(i - 1)->Caption(), At(i)->Caption()) > 0) {
                 order_ = orUnsorted;
                 break;
             }
@@ -213,7 +215,7 @@ void TWordSwarmCaptionIndex::OrderAppended()
 {
     ++changes_;
     const Integer n = list_.Count();
-    if (order_ == orSorted && n >= 2 && AnsiCompareText(At(n - 2)->caption_, At(n - 1)->caption_) > 0)
+    if (order_ == orSorted && n >= 2 && AnsiCompareText(At(n - 2)->Caption(), At(n - 1)->Caption()) > 0)
         order_ = orUnsorted;
 }
 
@@ -251,7 +253,7 @@ void TWordSwarmCaptionIndex::EndPlacement(const TPlacement &Before, Integer Inde
 
 Integer TWordSwarmCaptionIndex::HintedIndex(const TWordSwarmItem *Item) const
 {
-    const Integer i = Item->indexHint_;
+    const Integer i = Item->CaptionIndexEntry(InternalKey).IndexHint;
     return i >= 0 && i < list_.Count() && list_.List()[size_t(i)] == Item ? i : -1;
 }
 
@@ -259,7 +261,8 @@ void TWordSwarmCaptionIndex::RenewHints()
 {
     const std::vector<void *> &list = list_.List();
     for (size_t i = 0; i < list.size(); ++i)
-        static_cast<TWordSwarmItem *>(list[i])->indexHint_ = static_cast<Integer>(i);
+        static_cast<TWordSwarmItem *>(list[i])->CaptionIndexEntry(InternalKey).IndexHint =
+            static_cast<Integer>(i);
     staleHints_ = 0;
 }
 

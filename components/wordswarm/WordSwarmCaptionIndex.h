@@ -22,6 +22,9 @@
 //   positions   each item's last known index, checked against the list
 //               before use, for Find's Index.
 //
+// What the index knows of one item (TItemEntry) is kept in the item itself,
+// so that finding it costs no look-up; only the index reads or writes it.
+//
 // The index follows every change made through the collection and its items
 // (adds, deletes, caption writes, moves, sorts). The raw item list
 // (TCollection::ItemList, SpeedSortList) is the collection's own: code that
@@ -36,6 +39,19 @@ class TWordSwarmCaptionIndex
 {
 public:
     explicit TWordSwarmCaptionIndex(TList &List) : list_(List) {}
+
+    // The index's entry of one item (TWordSwarmItem::CaptionIndexEntry):
+    // the hash of the caption's rank key, where the item's table entry is
+    // looked for; its place in the list of captions without a rank key, or
+    // how the caption is keyed (below); and the item's last known index.
+    struct TItemEntry
+    {
+        static constexpr Integer NotKeyed = -1; // not in the index
+        static constexpr Integer Ranked = -2;   // in the key table
+        Integer SlowSlot = NotKeyed;            // else its place in the slow list
+        Integer IndexHint = -1;
+        uint64_t KeyHash = 0;
+    };
 
     // ---- key table
     enum TAnswer {

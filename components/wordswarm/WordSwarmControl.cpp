@@ -6,7 +6,7 @@
 // Sections: construction - change cycle helpers - properties - frames -
 // events - sorting - framework notifications - styler
 #include "components/wordswarm/WordSwarmControl.h"
-#include "components/wordswarm/WordSwarm.h"
+#include "components/wordswarm/WordSwarmScaling.h"
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "framework/controls/SystemInfo.h"
 #include "framework/controls/WinControl.h"

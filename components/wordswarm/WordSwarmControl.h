@@ -7,7 +7,8 @@
 //   WordSwarmControl.cpp      construction, properties, change cycle, notifications
 //   WordSwarmScaling.cpp      values to font sizes and colours
 //   WordSwarmLoading.cpp      loading items from CSV rows
-//   WordSwarmLayout.cpp       the layout pass and the filter
+//   WordSwarmControlLayout.cpp  the layout pass's settings, host and events,
+//                             and the filter (the pass: WordSwarmLayoutPass.h)
 //   WordSwarmPaint.cpp        painting
 //   WordSwarmInteraction.cpp  hover, click, hints, selection, pages
 //   WordSwarmKeyboard.cpp     keys, when TabStop is on
@@ -378,7 +379,7 @@ protected:
     bool CanRepaint() const;
     bool ParentDoubleBuffered() const;
 
-    // Layout results (WordSwarmLayout.cpp writes them).
+    // Layout results (the layout pass writes them, WordSwarmLayoutPass.h).
     Integer pageCount_ = 1;
     Integer pageIndex_ = 0;
     Integer firstIndex_ = 0;
@@ -423,10 +424,11 @@ protected:
     String accessibleDescription_;
 
 private:
-    // ---- layout pass (WordSwarmLayout.cpp): one pass's working state and
-    // steps live in this class, which writes the layout results above.
-    friend class TWordSwarmLayoutPass;
-    // ---- end of layout pass
+    // ---- layout pass (WordSwarmControlLayout.cpp)
+    // What a pass asks of the control (TWordSwarmLayoutHost).
+    class TLayoutHost;
+    // One pass; see UpdateLayout.
+    Integer layOut(bool Repaint, bool MayRestart, bool &Restart);
 
     // The load itself (WordSwarmLoading.cpp): Count rows; Row(r) gives row
     // r, valid until the next call.
@@ -471,3 +473,7 @@ class TWordSwarm : public TCustomWordSwarm
 public:
     using TCustomWordSwarm::TCustomWordSwarm;
 };
+
+// Registers the tag cloud classes with the published-property registry (form
+// files). Idempotent; call it before reading a form that holds tag clouds.
+void RegisterWordSwarmClasses();

@@ -6,6 +6,7 @@
 // add-or-update, sort)
 #include "components/wordswarm/WordSwarmItems.h"
 #include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/SysUtils.h"
@@ -39,25 +40,49 @@ TWordSwarmItem::~TWordSwarmItem()
     // Freed directly, the item leaves the list only in the framework's base
     // destructor, when this part of it is gone: it leaves the caption index
     // now, while its caption can still be read.
-    if (TWordSwarmItems *items = Items()) {
-        items->index_.Removed(this);
-        items->leaving_ = this;
-    }
+    if (TWordSwarmItems *items = Items())
+        items->ItemLeaving(this, InternalKey);
 }
 
 void TWordSwarmItem::SetIndex(Integer Value)
 {
     // Told first: the move's change notice may already run a look-up.
     if (TWordSwarmItems *items = Items(); items && Value != Index())
-        items->index_.OrderLost();
+        items->CaptionIndex(InternalKey).OrderLost();
     TCollectionItem::SetIndex(Value);
 }
 
-void TWordSwarmItem::StoreCaption(const String &Value)
+void TWordSwarmItem::StoreCaption(const String &Value, const TWordSwarmInternalKey &)
 {
     caption_ = Value;
     if (TWordSwarmItems *items = Items())
-        items->CaptionStored(this);
+        items->CaptionStored(this, InternalKey);
+}
+
+void TWordSwarmItem::InputsChanged(Int64 OldValue)
+{
+    // Only items of a tag collection have slots; an item without one is new
+    // and its arrival has marked the table already.
+    if (slot_ < 0)
+        return;
+    TCollection *c = Collection();
+    if (!c)
+        return;
+    TWordSwarmLayoutTable &table = static_cast<TWordSwarmItems *>(c)->LayoutTable(InternalKey);
+    if (table.Stale)
+        return;
+    if (size_t(slot_) >= table.Records.size()) {
+        table.Stale = true;
+        return;
+    }
+    TWordSwarmItemLayout &r = table.Records[size_t(slot_)];
+    r.Visible = visible_;
+    r.NeedsMeasure = needsMeasure_;
+    // The range stays the same when the old value was no end of it and the
+    // new one lies within it.
+    if (value_ != OldValue &&
+        !(OldValue > table.Lo && OldValue < table.Hi && value_ >= table.Lo && value_ <= table.Hi))
+        table.Stale = true;
 }
 
 // A checked cast: an item may also live in a plain collection without a control.
@@ -95,7 +120,7 @@ void TWordSwarmItem::SetCaption(const String &Value)
         return;
     if (TCustomWordSwarm *control = Control(); control && control->Sorted())
         control->SwarmState().Include(wssOrderDirty);
-    StoreCaption(Value);
+    StoreCaption(Value, InternalKey);
     needsMeasure_ = true;
     InputsChanged(value_);
     NotifyAll();
@@ -153,7 +178,7 @@ void TWordSwarmItem::Assign(TPersistent *Source)
     }
     CheckOrder(src->value_, src->caption_);
     if (caption_ != src->caption_)
-        StoreCaption(src->caption_);
+        StoreCaption(src->caption_, InternalKey);
     hint_ = src->hint_;
     Data = src->Data;
     tag_ = src->tag_;
@@ -170,7 +195,7 @@ void TWordSwarmItem::AssignRecord(const TWordSwarmRecord &Record, bool Notify)
     if (Notify)
         CheckOrder(Record.Value, Record.Caption);
     if (caption_ != Record.Caption)
-        StoreCaption(Record.Caption);
+        StoreCaption(Record.Caption, InternalKey);
     hint_ = Record.Hint;
     Data = Record.Data;
     tag_ = Record.Tag;
@@ -193,7 +218,7 @@ TWordSwarmItemLayout *TWordSwarmItem::layoutForWrite()
     TWordSwarmItems *items = Items();
     if (!items)
         return nullptr;
-    std::vector<TWordSwarmItemLayout> &table = items->layout_;
+    std::vector<TWordSwarmItemLayout> &table = items->LayoutTable(InternalKey).Records;
     if (slot_ < 0 || size_t(slot_) >= table.size()) {
         // A new record at the end: no other item's slot points there.
         table.emplace_back();
@@ -283,7 +308,7 @@ TWordSwarmItem *TWordSwarmItems::InsertCaption(Integer Index, const String &Capt
     const TWordSwarmCaptionIndex::TPlacement before = index_.BeginPlacement();
     Integer at = -1;
     TWordSwarmItem *item = Place(Index, at);
-    item->caption_ = Caption;
+    item->TakeCaption(Caption, InternalKey);
     index_.Rekey(item);
     index_.EndPlacement(before, at);
     return item;
@@ -330,16 +355,22 @@ void TWordSwarmItems::Clear()
     TCollection::Clear();
 }
 
-void TWordSwarmItems::CaptionStored(TWordSwarmItem *Item)
+void TWordSwarmItems::CaptionStored(TWordSwarmItem *Item, const TWordSwarmInternalKey &)
 {
     index_.Rekey(Item);
     index_.OrderLost();
 }
 
-void TWordSwarmItems::CaptionsReplaced()
+void TWordSwarmItems::CaptionsReplaced(const TWordSwarmInternalKey &)
 {
     index_.Reset();
     index_.OrderLost();
+}
+
+void TWordSwarmItems::ItemLeaving(TWordSwarmItem *Item, const TWordSwarmInternalKey &)
+{
+    index_.Removed(Item);
+    leaving_ = Item;
 }
 
 void TWordSwarmItems::Update(TCollectionItem *Item)
@@ -358,7 +389,7 @@ void TWordSwarmItems::Update(TCollectionItem *Item)
 
 void TWordSwarmItems::Notify(TCollectionItem *Item, TCollectionNotification Action)
 {
-    layoutStale_ = true;
+    layout_.Stale = true;
     if (Action == cnAdded) {
         // An item that went without ever being listed leaves no notice to
         // clear its mark; a new item may have its address.
@@ -494,10 +525,9 @@ TWordSwarmItem *TWordSwarmItems::AddOrUpdate(const String &Caption, const String
             item = InsertCaption(index, Caption);
     }
     // The caption's case follows the last call.
-    if (item->caption_ != Caption)
-        item->StoreCaption(Caption);
-    item->hint_ = Hint;
-    item->tag_ = Tag;
+    if (item->Caption() != Caption)
+        item->StoreCaption(Caption, InternalKey);
+    item->StoreHintAndTag(Hint, Tag, InternalKey);
     item->Data = Data;
     item->SetValue(Value);
     return item;
@@ -510,8 +540,8 @@ TWordSwarmItem *TWordSwarmItems::AddOrIncrement(const String &Caption, bool AddI
         if (!AddIfMissing)
             return nullptr;
         item = Add();
-        if (item->caption_ != Caption)
-            item->StoreCaption(Caption);
+        if (item->Caption() != Caption)
+            item->StoreCaption(Caption, InternalKey);
     } else {
         Integer index = 0;
         if (Locate(Caption, index, item, false)) {

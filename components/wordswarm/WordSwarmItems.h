@@ -21,7 +21,7 @@ class TWordSwarmItems;
 
 // One item's layout results, and the copies of its inputs the layout pass
 // works from. The collection keeps one record per item in a table that a
-// pass writes in list order (TWordSwarmItems::layout_), so that the pass
+// pass writes in list order (TWordSwarmLayoutTable), so that the pass
 // streams through memory instead of visiting each item's own heap block.
 //
 // The rectangles are kept relative to the item's place (X, Y), which is
@@ -78,6 +78,32 @@ struct TWordSwarmItemLayout
         X = Add(X, dx);
         Y = Add(Y, dy);
     }
+};
+
+// The collection's layout table: the items' layout records, in the order
+// of the item list as the last pass's first walk found it, and what that
+// walk found. The layout pass writes it; an item reads its record through
+// its slot (TWordSwarmItem::LayoutSlot).
+struct TWordSwarmLayoutTable
+{
+    // The items' layout records, indexed by their slots. A pass gives the
+    // item at list index k slot k; items added since have no slot, and the
+    // records of items freed since are read by no one.
+    std::vector<TWordSwarmItemLayout> Records;
+    // The item list as the last walk of a pass found it: record k was
+    // written for item k of it (the pass compares it with the list to see
+    // whether the items moved).
+    std::vector<void *> List;
+    // Some item's value, visibility or NeedsMeasure changed, or items came or
+    // went, since the last pass read them; else the records' copies and the
+    // value range below still hold.
+    bool Stale = true;
+    Int64 Lo = 0;
+    Int64 Hi = 0;
+    // The settings that shape an item's boxes in the row flow as the last
+    // pass found them, and the stamp records made under them carry (Shape).
+    std::array<Int64, 14> ShapeKey{};
+    uint32_t Shape = 0;
 };
 
 class TWordSwarmItem : public TCollectionItem
@@ -159,12 +185,45 @@ public:
     void SetPage(Integer Value);
     void SetRow(Integer Value);
 
+    // ---- bookkeeping of the collection's parts
+    // The caption index, the layout pass, the tally and the loader keep what
+    // they know of an item in it. Each member asks for the component's
+    // internal key (WordSwarmInternal.h): programs do not call them.
+    // The item's slot in the layout table (-1: none yet).
+    Integer &LayoutSlot(const TWordSwarmInternalKey &) { return slot_; }
+    // Where the fields lie that a layout pass's first walk reads (Value,
+    // Visible, NeedsMeasure, FontSize, the slot), for prefetching.
+    const void *LayoutInputs(const TWordSwarmInternalKey &) const { return &value_; }
+    // The item's record in the layout table (the defaults without one).
+    const TWordSwarmItemLayout &LayoutRecord(const TWordSwarmInternalKey &) const { return layout(); }
+    // The caption index's entry of the item.
+    TWordSwarmCaptionIndex::TItemEntry &CaptionIndexEntry(const TWordSwarmInternalKey &)
+    {
+        return indexEntry_;
+    }
+    const TWordSwarmCaptionIndex::TItemEntry &CaptionIndexEntry(const TWordSwarmInternalKey &) const
+    {
+        return indexEntry_;
+    }
+    // Stores a caption and tells the collection's caption index; no change
+    // notice, no check of the order.
+    void StoreCaption(const String &Value, const TWordSwarmInternalKey &);
+    // Takes a caption without telling the caption index: the caller re-keys
+    // the item or starts the index over.
+    void TakeCaption(String Value, const TWordSwarmInternalKey &) { caption_ = std::move(Value); }
+    // Stores the hint and the tag without a change notice.
+    void StoreHintAndTag(const String &Hint, Integer Tag, const TWordSwarmInternalKey &)
+    {
+        hint_ = Hint;
+        tag_ = Tag;
+    }
+    // Stores Visible without a change notice: the filter, which marks the
+    // layout table stale first and lays out once afterwards.
+    void StoreVisible(bool Value, const TWordSwarmInternalKey &) { visible_ = Value; }
+
 private:
     Integer tag_ = 0;
     bool selected_ = false;
-    // How the collection's caption index keys the caption (below).
-    enum TKeyKind : uint8_t { kkNone, kkRanked, kkSlow };
-    TKeyKind keyKind_ = kkNone;
     bool visible_ = true;
     bool needsMeasure_ = true;
 
@@ -193,28 +252,13 @@ private:
     void InputsChanged(Int64 OldValue);
     // The item's record, made when it has none; null outside a tag collection.
     TWordSwarmItemLayout *layoutForWrite();
-
-private:
-    friend class TWordSwarmItems;
-    friend class TWordSwarmCaptionIndex;
-    friend class TCustomWordSwarm;
-    friend class TWordSwarmTally;
-    friend class TWordSwarmLayoutPass;
     // Whole-collection change notice.
     void NotifyAll() { Changed(true); }
     // Marks the control's order dirty when this change of Value or Caption
     // breaks the sort rule.
     void CheckOrder(Int64 NewValue, const String &NewCaption);
-    // Stores a caption and tells the collection's caption index.
-    void StoreCaption(const String &Value);
 
-    // The collection's caption index (WordSwarmCaptionIndex.h): the hash of
-    // the caption's rank key (where its entry is looked for) or its place in
-    // the list of captions without a rank key; and the item's last known
-    // index.
-    Integer slowSlot_ = -1;
-    Integer indexHint_ = -1;
-    uint64_t keyHash_ = 0;
+    TWordSwarmCaptionIndex::TItemEntry indexEntry_;
     String caption_;
     String hint_;
 };
@@ -260,16 +304,28 @@ public:
     // exchange is made of without UseSpeedSort leave the same list (Sort).
     TList *SpeedSortList = nullptr;
 
+    // ---- bookkeeping of the collection's parts (the internal key:
+    // WordSwarmInternal.h)
+    // The layout table, which the layout pass writes.
+    TWordSwarmLayoutTable &LayoutTable(const TWordSwarmInternalKey &) { return layout_; }
+    const TWordSwarmLayoutTable &LayoutTable() const { return layout_; }
+    TWordSwarmCaptionIndex &CaptionIndex(const TWordSwarmInternalKey &) const { return index_; }
+    // The collection is in caption order and lookups may bisect.
+    bool CanBisect(const TWordSwarmInternalKey &) const { return CanBisect(); }
+    // An item's caption was written: re-key it; its place in the order is
+    // not known.
+    void CaptionStored(TWordSwarmItem *Item, const TWordSwarmInternalKey &);
+    // Every caption was replaced at once (the loader).
+    void CaptionsReplaced(const TWordSwarmInternalKey &);
+    // An item freed directly leaves the caption index in its destructor,
+    // while its caption can still be read, before the list lets it go.
+    void ItemLeaving(TWordSwarmItem *Item, const TWordSwarmInternalKey &);
+
 protected:
     void Update(TCollectionItem *Item) override;
     void Notify(TCollectionItem *Item, TCollectionNotification Action) override;
 
 private:
-    friend class TWordSwarmItem;
-    friend class TCustomWordSwarm;
-    friend class TWordSwarmTally;
-    friend class TWordSwarmLayoutPass;
-    // The collection is in caption order and lookups may bisect.
     bool CanBisect() const;
     // The search Find describes, with locale comparisons.
     bool Search(const String &Caption, Integer &Index) const;
@@ -282,11 +338,6 @@ private:
     // Insert's add and move; At is the item's final index, or -1 when a
     // change notice moved it elsewhere.
     TWordSwarmItem *Place(Integer Index, Integer &At);
-    // An item's caption was written: re-key it; its place in the order is
-    // not known.
-    void CaptionStored(TWordSwarmItem *Item);
-    // Every caption was replaced at once (the loader).
-    void CaptionsReplaced();
 
     TCustomWordSwarm *control_;
     mutable TWordSwarmCaptionIndex index_;
@@ -294,51 +345,8 @@ private:
     TWordSwarmItem *leaving_ = nullptr;
     // Place's add is under way: its notice is no append at the end.
     bool placing_ = false;
-    // The items' layout records, indexed by their slots. A pass gives the
-    // item at list index k slot k; items added since have no slot, and the
-    // records of items freed since are read by no one.
-    std::vector<TWordSwarmItemLayout> layout_;
-    // The item list as the last walk of a pass found it: record k was
-    // written for item k of it (the pass compares it with the list to see
-    // whether the items moved).
-    std::vector<void *> layoutList_;
-    // Some item's value, visibility or NeedsMeasure changed, or items came or
-    // went, since the last pass read them; else the table's copies and the
-    // value range below still hold.
-    bool layoutStale_ = true;
-    Int64 layoutLo_ = 0;
-    Int64 layoutHi_ = 0;
-    // The settings that shape an item's boxes in the row flow as the last
-    // pass found them, and the stamp records made under them carry (Shape).
-    std::array<Int64, 14> layoutShapeKey_{};
-    uint32_t layoutShape_ = 0;
+    TWordSwarmLayoutTable layout_;
 };
-
-inline void TWordSwarmItem::InputsChanged(Int64 OldValue)
-{
-    // Only items of a tag collection have slots; an item without one is new
-    // and its arrival has marked the table already.
-    if (slot_ < 0)
-        return;
-    TCollection *c = Collection();
-    if (!c)
-        return;
-    TWordSwarmItems &items = *static_cast<TWordSwarmItems *>(c);
-    if (items.layoutStale_)
-        return;
-    if (size_t(slot_) >= items.layout_.size()) {
-        items.layoutStale_ = true;
-        return;
-    }
-    TWordSwarmItemLayout &r = items.layout_[size_t(slot_)];
-    r.Visible = visible_;
-    r.NeedsMeasure = needsMeasure_;
-    // The range stays the same when the old value was no end of it and the
-    // new one lies within it.
-    if (value_ != OldValue && !(OldValue > items.layoutLo_ && OldValue < items.layoutHi_ &&
-                                value_ >= items.layoutLo_ && value_ <= items.layoutHi_))
-        items.layoutStale_ = true;
-}
 
 // What an item without a layout record reads.
 inline constexpr TWordSwarmItemLayout NoItemLayout{};
@@ -348,7 +356,8 @@ inline const TWordSwarmItemLayout &TWordSwarmItem::layout() const
     // Only a tag collection gives its items slots.
     if (slot_ >= 0)
         if (TCollection *c = Collection()) {
-            const std::vector<TWordSwarmItemLayout> &table = static_cast<TWordSwarmItems *>(c)->layout_;
+            const std::vector<TWordSwarmItemLayout> &table =
+                static_cast<TWordSwarmItems *>(c)->LayoutTable().Records;
             if (size_t(slot_) < table.size())
                 return table[size_t(slot_)];
         }

@@ -6,6 +6,7 @@
 // Sections: row format - record order - loading
 #include "components/wordswarm/WordSwarmLoading.h"
 #include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/CollationKey.h"
 #include "framework/core/Encoding.h"
@@ -281,7 +282,7 @@ void TCustomWordSwarm::loadRows(Integer Count, const std::function<QStringView(I
     items_->BeginUpdate();
     TFinally finish([this] {
         // The captions were written directly: the caption index starts over.
-        items_->CaptionsReplaced();
+        items_->CaptionsReplaced(InternalKey);
         state_.Exclude(wssLoading);
         state_.Include(wssRemeasureAll);
         items_->EndUpdate();
@@ -344,7 +345,7 @@ void TCustomWordSwarm::loadRows(Integer Count, const std::function<QStringView(I
                 // instead of being shared and released again.
                 String caption = std::move(rec->Caption);
                 item->AssignRecord(*rec, false);
-                item->caption_ = lower ? AnsiLowerCase(caption) : std::move(caption);
+                item->TakeCaption(lower ? AnsiLowerCase(caption) : std::move(caption), InternalKey);
             }
         }
     }

@@ -5,6 +5,7 @@
 // Sections: TTagItemFrame - colour levels - custom scale - loading options
 #include "components/wordswarm/WordSwarmSettings.h"
 #include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmSort.h"
 #include "framework/core/Colors.h"
 
@@ -171,8 +172,7 @@ TTagColorItem *TWordSwarmColors::Add()
 TTagColorItem *TWordSwarmColors::AddColor(TColor Color, TColor BackColor, TColor FrameColor)
 {
     TTagColorItem *level = Add();
-    level->color_ = Color;
-    level->backColor_ = BackColor;
+    level->StoreColors(Color, BackColor, InternalKey);
     level->SetFrameColor(FrameColor);
     return level;
 }
@@ -320,11 +320,9 @@ TTagCustomScaleItem *TWordSwarmCustomScale::AddRange(Int64 ValueFrom, Int64 Valu
                                                      TColor Color, TColor BackColor, TColor FrameColor)
 {
     TTagCustomScaleItem *range = Add();
-    range->fontSize_ = FontSize < 0 ? 0 : (FontSize > MaxTagFontSize ? MaxTagFontSize : FontSize);
-    range->color_ = Color;
-    range->backColor_ = BackColor;
-    range->frameColor_ = FrameColor;
-    range->valueTo_ = ValueTo;
+    range->StoreLook(FontSize < 0 ? 0 : (FontSize > MaxTagFontSize ? MaxTagFontSize : FontSize), Color,
+                     BackColor, FrameColor, InternalKey);
+    range->StoreValueTo(ValueTo, InternalKey);
     range->SetValueFrom(ValueFrom);
     return range;
 }
@@ -360,8 +358,8 @@ void TWordSwarmCustomScale::SortRanges()
         return;
     auto at = [this](Integer i) { return GetItem(i); };
     auto compare = [&](Integer a, Integer b) -> Integer {
-        Int64 x = at(a)->valueFrom_;
-        Int64 y = at(b)->valueFrom_;
+        Int64 x = at(a)->ValueFrom();
+        Int64 y = at(b)->ValueFrom();
         return x < y ? -1 : (x > y ? 1 : 0);
     };
     auto exchange = [&](Integer i, Integer j) {
@@ -372,8 +370,8 @@ void TWordSwarmCustomScale::SortRanges()
     for (Integer i = 0; i + 1 < n; ++i) {
         TTagCustomScaleItem *cur = at(i);
         TTagCustomScaleItem *next = at(i + 1);
-        if (cur->valueTo_ > next->valueFrom_)
-            cur->valueTo_ = next->valueFrom_;
+        if (cur->ValueTo() > next->ValueFrom())
+            cur->StoreValueTo(next->ValueFrom(), InternalKey);
     }
 }
 
@@ -387,9 +385,9 @@ bool TWordSwarmCustomScale::FindRange(Int64 Value, TTagCustomScaleItem *&Range) 
         while (lo <= hi) {
             Integer mid = static_cast<Integer>((static_cast<uint32_t>(lo) + static_cast<uint32_t>(hi)) >> 1);
             TTagCustomScaleItem *r = GetItem(mid);
-            if (r->valueTo_ > Value) {
+            if (r->ValueTo() > Value) {
                 hi = mid - 1;
-                if (r->valueFrom_ <= Value) {
+                if (r->ValueFrom() <= Value) {
                     found = true;
                     Range = r;
                     lo = mid;

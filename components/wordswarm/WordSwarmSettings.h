@@ -81,8 +81,16 @@ public:
     TColor FrameColor() const { return frameColor_; }
     void SetFrameColor(TColor Value);
 
+    // Stores the colour and the back colour without a change notice: the
+    // collection fills in a level it has just added (AddColor). Asks for
+    // the component's internal key (WordSwarmInternal.h).
+    void StoreColors(TColor Color, TColor BackColor, const TWordSwarmInternalKey &)
+    {
+        color_ = Color;
+        backColor_ = BackColor;
+    }
+
 private:
-    friend class TWordSwarmColors;
     TColor color_ = 0;
     TColor backColor_ = clDefault;
     TColor frameColor_ = clDefault;
@@ -146,8 +154,21 @@ public:
 
     bool Contains(Int64 Value) const { return valueFrom_ <= Value && Value < valueTo_; }
 
+    // Stores without a change notice and without ordering the range, for the
+    // collection (the internal key: WordSwarmInternal.h): the look of a
+    // range it has just added (AddRange), and ValueTo as it is, also when it
+    // trims overlapping ranges.
+    void StoreLook(Integer FontSize, TColor Color, TColor BackColor, TColor FrameColor,
+                   const TWordSwarmInternalKey &)
+    {
+        fontSize_ = FontSize;
+        color_ = Color;
+        backColor_ = BackColor;
+        frameColor_ = FrameColor;
+    }
+    void StoreValueTo(Int64 Value, const TWordSwarmInternalKey &) { valueTo_ = Value; }
+
 private:
-    friend class TWordSwarmCustomScale;
     TWordSwarmCustomScale *Scale() const;
     void MarkUnsorted();
 

@@ -4,7 +4,7 @@
 // at once (see the header for why the result is exactly that of the
 // AddOrIncrement calls it stands for).
 #include "components/wordswarm/WordSwarmTally.h"
-#include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmItems.h"
 #include "framework/core/CollationKey.h"
 #include <algorithm>
@@ -51,7 +51,7 @@ bool TWordSwarmTally::Countable()
         return false;
     if (!checked_) {
         checked_ = true;
-        countable_ = !items_->CanBisect() || items_->index_.IsSorted();
+        countable_ = !items_->CanBisect(InternalKey) || items_->CaptionIndex(InternalKey).IsSorted();
     }
     return countable_;
 }
@@ -147,7 +147,7 @@ void TWordSwarmTally::Flush()
     }
 
     TWordSwarmItems &items = *items_;
-    const bool bisect = items.CanBisect();
+    const bool bisect = items.CanBisect(InternalKey);
     const Integer before = items.Count();
     // A few words counted since the last hand-over (a word without a rank
     // key makes one): each is put at its place as AddOrIncrement puts it,
@@ -174,8 +174,8 @@ void TWordSwarmTally::Flush()
             continue;
         }
         item = items.Add();
-        if (item->caption_ != words[k].Caption)
-            item->StoreCaption(words[k].Caption);
+        if (item->Caption() != words[k].Caption)
+            item->StoreCaption(words[k].Caption, InternalKey);
         item->SetValue(words[k].Count);
     }
     // A binary search inserts each new word at its sorted place: the list
@@ -206,5 +206,5 @@ void TWordSwarmTally::PlaceAdded(Integer First)
     for (size_t k = 0; k < n; ++k)
         placed[k] = list[order[k]];
     std::copy(placed.begin(), placed.end(), list.begin());
-    items_->index_.OrderSorted();
+    items_->CaptionIndex(InternalKey).OrderSorted();
 }

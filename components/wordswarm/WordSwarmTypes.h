@@ -10,6 +10,9 @@
 
 class TCanvas;
 class TWordSwarmItem;
+// Shown by the component's own parts to reach the bookkeeping its classes
+// share (defined in WordSwarmInternal.h, which is not installed).
+class TWordSwarmInternalKey;
 
 // Flow of fixed columns: rows of columns, or columns filled top to bottom.
 enum TWordSwarmDirection { wsdHorizontal, wsdVertical };

@@ -199,8 +199,9 @@ public:
     void SetAccessibleIndex(TAccessibleIndex Index) { accessibleIndex_ = std::move(Index); }
 
     // ---- the hot part
-    // The hot part, or None.
-    Part Hot() const { return hot_; }
+    // The hot part, or None. A reference to the tracker's own record, so that
+    // a reader holding it sees later changes (the layout pass does).
+    const Part &Hot() const { return hot_; }
     bool HasHot() const { return !(hot_ == none_); }
     Part None() const { return none_; }
 

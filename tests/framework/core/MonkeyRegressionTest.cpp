@@ -112,6 +112,7 @@ TEST(CoreMonkeyRegression, UpdateBracketPassesOnAnErrorOfItsClosing)
         {
             TUpdateBracket bracket(&list);
             list.Add(QStringLiteral("x"));
+            bracket.End();
         },
         std::runtime_error);
     EXPECT_EQ(list.UpdateCount(), 0);

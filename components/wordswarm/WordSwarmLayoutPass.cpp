@@ -1,79 +1,33 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
-// The layout pass, the filter, the page rectangle and copies of an item's
-// layout.
+// The flow arrangement of the layout pass (WordSwarmLayoutPass.h).
 //
 // One pass measures what needs measuring, flows the visible items into rows
 // (or, with fixed columns and wsdVertical, into columns) over pages, aligns
 // the rows and the pages, sizes the control to its content (AutoSize) or
 // scales the fonts until the content fills one page (AutoScaleFont), and ends
-// with the page count, the current page's range and counters, and the events
-// OnPageCountChanged and OnShow. Painting and hit testing only read what it
-// stores in the items.
+// with the page count and the current page's range and counters. Painting
+// and hit testing only read what it stores in the layout table.
 //
 // A pass over items that need no measuring is plain arithmetic over the item
 // list: the text engine is asked only for items that are (re)measured, once
-// per item and look, and font metrics come from FontMetrics, which reads each
-// size once.
+// per item and look, and font metrics come from the control's font metrics,
+// which read each size once.
 //
-// Sections: page rectangle and item layout - pass state - preparation -
-// measuring and the positioning event - rectangles - column flow - row flow -
-// finishing a row - after the loop (AutoSize, AutoScaleFont, vertical
-// alignment, bookkeeping) - entry point - filter
-#include "components/wordswarm/WordSwarmControl.h"
-#include "components/wordswarm/WordSwarmScaling.h"
+// Sections: pass state - preparation - measuring and the positioning event -
+// rectangles - column flow - row flow - finishing a row - the item loop -
+// after the loop (AutoSize, AutoScaleFont, vertical alignment, bookkeeping) -
+// a whole pass
+#include "components/wordswarm/WordSwarmLayoutPass.h"
+#include "components/wordswarm/WordSwarmInternal.h"
+#include "components/wordswarm/WordSwarmSettings.h"
 #include "framework/core/Arithmetic.h"
-#include "framework/core/Finally.h"
-#include "framework/core/SysUtils.h"
 #include <algorithm>
-#include <array>
 #include <limits>
-
-// ---------------------------------------------------------------- page rectangle and item layout
-
-void TCustomWordSwarm::GetPageRect(TRect &Rect)
-{
-    // Absurd paddings and spacings saturate instead of wrapping around.
-    auto sat = [](Int64 v) {
-        return Integer(
-            std::clamp<Int64>(v, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()));
-    };
-    Rect = ClientRect();
-    Rect.Left = sat(Int64(Rect.Left) + padding_.Left());
-    Rect.Top = sat(Int64(Rect.Top) + padding_.Top());
-    Rect.Right = sat(Int64(Rect.Right) - padding_.Right());
-    Rect.Bottom = sat(Int64(Rect.Bottom) - padding_.Bottom());
-    if (hoverColSpace_ && colSpacing_ >= 1) {
-        const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
-        if (alignment_ == taRightJustify || (alignment_ == taCenter && rtl))
-            Rect.Left = sat(Int64(Rect.Left) + colSpacing_);
-        else
-            Rect.Right = sat(Int64(Rect.Right) - colSpacing_);
-    }
-}
-
-void TCustomWordSwarm::GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layout) const
-{
-    if (!Item)
-        return;
-    const TWordSwarmItemLayout &l = Item->layout();
-    static_cast<TWordSwarmItemBoxes &>(Layout) = l.Placed();
-    Layout.FontSize = Item->FontSize;
-    Layout.Page = l.Page;
-}
 
 // ---------------------------------------------------------------- pass state
 
 namespace {
-
-// Controls whose AutoSize resize is running (GUI thread only).
-std::vector<const TCustomWordSwarm *> autoSizing;
-
-// Thrown when an event handler changed the item list under the pass; the
-// pass then stops without touching the results any further.
-struct TItemsChangedDuringPass
-{
-};
 
 // The framework's rectangle helpers, inlined: the pass calls them several
 // times per item.
@@ -170,259 +124,98 @@ inline TRect Bounding(const TRect &a, const TRect &b)
 
 } // namespace
 
-class TWordSwarmLayoutPass
-{
-public:
-    explicit TWordSwarmLayoutPass(TCustomWordSwarm &control)
-        : c(control), list(control.items_->ItemList().List()), table(control.items_->layout_),
-          fm(control.FontMetrics)
-    {}
-
-    // One pass, the gate included. Restart tells the caller to run the pass
-    // again (AutoScaleFont); the result is this pass's.
-    // LastRun: the chain of AutoScaleFont re-runs ends with this pass.
-    Integer Run(bool Repaint, bool &Restart, bool LastRun = false);
-
-private:
-    TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
-    // The layout record of the item at k (its slot from the first walk).
-    TRec &rec(Integer k) const { return table[size_t(k)]; }
-    Integer count() const { return Integer(list.size()); }
-    // The item's inputs as the first walk copied them; once an event handler
-    // has run (and may have changed items), read from the items again.
-    bool visible(Integer k) const
-    {
-        TRec &r = rec(k);
-        if (live)
-            r.Visible = item(k).Visible();
-        return r.Visible;
-    }
-    bool needsMeasure(Integer k) const
-    {
-        TRec &r = rec(k);
-        if (live)
-            r.NeedsMeasure = item(k).needsMeasure_;
-        return r.NeedsMeasure;
-    }
-    Integer fontSize(Integer k) const
-    {
-        TRec &r = rec(k);
-        if (live)
-            r.FontSize = item(k).FontSize;
-        return r.FontSize;
-    }
-    // The first walk: slots, record copies of the inputs, the value range.
-    void walk(Int64 &lo, Int64 &hi);
-    // A pass that ends early leaves the items the loop did not reach
-    // without a page.
-    void unreached()
-    {
-        for (size_t k = size_t(reached + 1); k < std::min(walked, table.size()); ++k)
-            table[k].Page = startPage;
-    }
-    void walkItems(Int64 &lo, Int64 &hi);
-    Integer hoverSize(Integer fs) const
-    {
-        if (!hoverEnlarge)
-            return fs;
-        const Integer k = fs - minFont;
-        return k >= 0 && k < enlargedCount ? enlarged[size_t(k)] : Enlarge(fs);
-    }
-
-    void prepare();
-    void loop();
-    void measure(Integer i);
-    // The positioning event, when there is a handler: a break and the pen's move.
-    TTagItemBreakKind positioning(Integer i, Integer &dx, Integer &dy)
-    {
-        dx = 0;
-        dy = 0;
-        return onPositioning ? positioningEvent(i, dx, dy) : tibNone;
-    }
-    TTagItemBreakKind positioningEvent(Integer i, Integer &dx, Integer &dy);
-    bool pageBreakHonoured() const { return x != P.Left && y != P.Top && !autoSize; }
-    void newPage(Integer cause);
-    void noteFirst(Integer i, const TRec &it)
-    {
-        if (c.firstIndex_ == -1 && it.Page == c.pageIndex_)
-            c.firstIndex_ = i;
-    }
-    void frames(TBoxes &it, TRect fb, TRect hb, const TTextMetric &m, const TTextMetric &hm) const;
-    // The boxes of an item in the row flow relative to the pen, from its
-    // slot there and its extents.
-    void shape(TBoxes &bx, const TRect &slot, const TRec &it, const TTextMetric &m,
-               const TTextMetric &hm) const;
-    // The stamp of this pass's shaping settings (prepare).
-    uint32_t shapeStamp();
-    void rightToLeft(TRec &it) const;
-    bool columnFlow(Integer i);
-    [[gnu::always_inline]] inline bool rowFlow(Integer i);
-    void finishRow(Integer first, Integer last, Integer leftover);
-    // Starts an empty open row at item i.
-    void openRow(Integer i)
-    {
-        b = i;
-        lastInRow = -1;
-    }
-    void afterLoop();
-    void autoSizeControl();
-    void resize(Integer left, Integer top, Integer width, Integer height);
-    bool autoScaleFont(bool MayRestart);
-    void alignVertically();
-    void finish(bool Repaint, bool restart);
-    void checkItems(Integer i, const TWordSwarmItem *it) const
-    {
-        if (i >= count() || list[size_t(i)] != it)
-            throw TItemsChangedDuringPass{};
-    }
-
-    TCustomWordSwarm &c;
-    const std::vector<void *> &list;
-    std::vector<TRec> &table;
-    TWordSwarmFontMetrics &fm;
-    TTagPositioningEvent onPositioning;
-
-    // Settings of the pass.
-    TRect P;
-    Integer CS = 0, RS = 0, FCW = 0, IFM = 0, HFM = 0, s = 0, RH = 0;
-    Integer minFont = 0, maxFont = 0, bigFont = 0, fontRange = 0;
-    // The largest size before AutoScaleFont scaling.
-    Integer unscaledMaxFont = 0;
-    Integer fitExtra = 0;   // what the frames add below an item's slot
-    Integer maxDescent = 0; // m(maxFont).tmDescent
-    Integer fixedCentre = 0;
-    // Enlarge(minFont + k), read once per size instead of once per item.
-    std::array<Integer, 256> enlarged{};
-    Integer enlargedCount = 0;
-    TAlignment alignment = taCenter;
-    bool remeasureAll = false, fixedMode = false, columns = false, rtl = false, hoverMeasure = false;
-    bool hoverEnlarge = false, autoSize = false, autoShrink = false, shrinkDiacritic = false;
-    bool framesShown = false, fullFrame = false, measuredExtent = false;
-    bool tooLow = false;    // the height gate stopped the pass before the loop
-    bool live = false;      // an event handler may have changed items: read their inputs from them
-    uint32_t stamp = 0;     // the shaping settings' stamp (TWordSwarmItemLayout::Shape)
-    Integer startPage = -1; // an item's Page until the flow places it
-    Integer reached = -1;   // the last item the loop has started
-    size_t walked = 0;      // the records the first walk made ready
-
-    // Flow state.
-    Integer x = 0, y = 0, pageCounter = 1;
-    Integer b = 0;              // first item of the open row
-    Integer lastInRow = -1;     // last visible item placed in the open row (-1: the row is empty)
-    Integer counted = -1;       // last item counted in VisibleCount (retries count once)
-    Integer firstVisitPage = 0; // page counter at the item's first visit
-    Integer visits = 0;         // retries of the item being placed
-    Integer maxVisits = 8;      // more retries only a positioning handler can cause
-    bool overflowRetried = false;
-    bool pageAfterForced = false; // an item taller than the page took a page of its own
-};
+TWordSwarmLayoutPass::TWordSwarmLayoutPass(const std::vector<void *> &List, TWordSwarmLayoutTable &Table,
+                                           TWordSwarmFontMetrics &Metrics, const TWordSwarmLayoutState &State,
+                                           TWordSwarmLayoutHost &Host)
+    : list(List), table(Table), fm(Metrics), state(State), host(Host)
+{}
 
 // ---------------------------------------------------------------- preparation
 
 void TWordSwarmLayoutPass::prepare()
 {
-    c.visibleCount_ = 0;
-    autoSize = c.AutoSize();
-    startPage = autoSize ? 0 : -1;
-    Int64 lo = std::numeric_limits<Int64>::max();
-    Int64 hi = std::numeric_limits<Int64>::min();
-    walk(lo, hi);
-    remeasureAll = c.TakeValueRange(lo, hi);
-
-    c.GetFontRange(minFont, maxFont);
-    unscaledMaxFont = maxFont;
-    if (c.autoScaleFont_ && !autoSize && Int64(c.fixedColCount_) + c.fixedColWidth_ == 0) {
-        const long double f = c.AutoScaleFactor < 0 ? -c.AutoScaleFactor : c.AutoScaleFactor;
-        if (f != 1.0L) {
-            minFont = Integer(Round(f * minFont));
-            maxFont = Integer(Round(f * maxFont));
-        }
-    }
+    remeasureAll = settings.RemeasureAll;
+    minFont = settings.MinFont;
+    maxFont = settings.MaxFont;
     fontRange = maxFont - minFont;
-    hoverEnlarge = c.hoverEnlarge_;
+    hoverEnlarge = settings.HoverEnlarge;
     if (hoverEnlarge) {
         enlargedCount = std::min<Integer>(fontRange + 1, Integer(enlarged.size()));
         for (Integer k = 0; k < enlargedCount; ++k)
             enlarged[size_t(k)] = Enlarge(minFont + k);
     }
-    bigFont = hoverSize(maxFont);
-
-    if (c.state_.Contains(wssMetricsStale) || !fm.Covers(minFont, bigFont)) {
-        fm.Rebuild(*c.Font(), minFont, bigFont);
-        c.state_.Exclude(wssMetricsStale);
-    }
     const TTextMetric mMax = fm.Get(maxFont);
-    const TTextMetric mBig = fm.Get(bigFont);
+    const TTextMetric mBig = fm.Get(hoverSize(maxFont));
     maxDescent = mMax.tmDescent;
 
-    // Rows must not overlap completely; the property keeps the raised value.
-    if (Int64(mMax.tmHeight) + c.rowSpacing_ < 0)
-        c.rowSpacing_ = 1 - mMax.tmHeight;
-    RS = Far(c.rowSpacing_);
-    CS = Far(c.colSpacing_);
-    shrinkDiacritic = c.shrinkDiacritic_;
-    framesShown = c.FramesInUse();
-    s = framesShown ? 1 : 0;
-    IFM = Far(c.ItemFrame()->FrameMargin());
-    HFM = Far(c.HoverFrame()->FrameMargin());
-    RH = std::max(mBig.tmHeight + RS - (shrinkDiacritic ? mBig.tmInternalLeading : 0), 0) +
-         2 * std::max(IFM, HFM) + 2 * s;
-    fitExtra = s + (IFM < HFM ? 2 * HFM - IFM : IFM);
+    rowSpacing = Far(settings.RowSpacing);
+    colSpacing = Far(settings.ColSpacing);
+    shrinkDiacritic = settings.ShrinkDiacritic;
+    framesShown = settings.FramesShown;
+    frameLine = framesShown ? 1 : 0;
+    itemMargin = Far(settings.ItemFrameMargin);
+    hoverMargin = Far(settings.HoverFrameMargin);
+    rowHeight = std::max(mBig.tmHeight + rowSpacing - (shrinkDiacritic ? mBig.tmInternalLeading : 0), 0) +
+                2 * std::max(itemMargin, hoverMargin) + 2 * frameLine;
+    fitExtra = frameLine + (itemMargin < hoverMargin ? 2 * hoverMargin - itemMargin : itemMargin);
 
-    alignment = c.alignment_;
-    c.GetPageRect(P);
-    P = {Far(P.Left), Far(P.Top), Far(P.Right), Far(P.Bottom)};
-    if (framesShown && alignment == taCenter)
-        P.Right -= 2;
+    const TRect &p = settings.PageRect;
+    page = {Far(p.Left), Far(p.Top), Far(p.Right), Far(p.Bottom)};
+    if (framesShown && settings.Alignment == taCenter)
+        page.Right -= 2;
 
-    x = P.Left;
-    y = P.Top;
+    x = page.Left;
+    y = page.Top;
     pageCounter = 1;
-    c.firstIndex_ = -1;
-    c.lastIndex_ = -1;
-    c.rowCount_ = 0;
-    c.pageRowCount_ = 0;
+    state.FirstIndex = -1;
+    state.LastIndex = -1;
+    state.RowCount = 0;
+    state.PageRowCount = 0;
 
-    if (c.fixedColCount_ > 0) {
-        const Integer n = c.fixedColCount_;
-        const Integer w = Integer(std::max<Int64>((Int64(P.Right) - P.Left - Int64(CS) * (n - 1)) / n, 1));
-        if (w != c.fixedColWidth_) {
-            c.fixedColWidth_ = w;
+    // A column count divides the page into columns of equal width; the
+    // control keeps the width (FixedColWidth).
+    keptColWidth = settings.FixedColWidth;
+    if (settings.FixedColCount > 0) {
+        const Integer n = settings.FixedColCount;
+        const Integer w =
+            Integer(std::max<Int64>((Int64(page.Right) - page.Left - Int64(colSpacing) * (n - 1)) / n, 1));
+        if (w != keptColWidth) {
+            keptColWidth = w;
+            host.FixedColWidthChanged(w);
             remeasureAll = true;
         }
     }
-    FCW = Far(c.fixedColWidth_);
-    fixedMode = FCW >= 1;
-    columns = fixedMode && c.direction_ == wsdVertical;
-    fullFrame = c.fixedColFullFrame_;
+    colWidth = Far(keptColWidth);
+    fixedMode = colWidth >= 1;
+    columns = fixedMode && settings.Direction == wsdVertical;
+    fullFrame = settings.FixedColFullFrame;
     measuredExtent = !fixedMode || (!fullFrame && framesShown);
 
     // Too low for the smallest font (1.375 x its point size, in pixels).
-    if (!autoSize && Int64(P.Bottom - P.Top) * 8 < Int64(minFont) * 11) {
+    if (!autoSize && Int64(page.Bottom - page.Top) * 8 < Int64(minFont) * 11) {
         tooLow = true;
         return;
     }
 
-    const TBiDiMode bidi = c.BiDiMode();
-    rtl = fixedMode && (bidi == bdRightToLeft || bidi == bdRightToLeftNoAlign);
+    rtl = fixedMode && settings.RightToLeft;
 
     // Centres the columns of a fixed-column row on the page: the free width
-    // left by n columns of FCW and the n - 1 spacings between them, halved.
-    const Integer k = FCW + CS;
+    // left by n columns of colWidth and the n - 1 spacings between them, halved.
+    const Integer k = colWidth + colSpacing;
     if (k > 0) {
-        const Integer n = (P.Right - P.Left + CS) / k;
-        fixedCentre = std::max<Integer>((P.Right - P.Left - (n * k - CS)) / 2, 0);
+        const Integer n = (page.Right - page.Left + colSpacing) / k;
+        fixedCentre = std::max<Integer>((page.Right - page.Left - (n * k - colSpacing)) / 2, 0);
     } else
         fixedCentre = 0;
 
-    hoverMeasure = hoverEnlarge || (c.hoverStyle_.Contains(fsBold) && !c.Font()->Style().Contains(fsBold));
+    hoverMeasure =
+        hoverEnlarge || (settings.HoverStyle.Contains(fsBold) && !settings.FontStyle.Contains(fsBold));
     if (hoverMeasure)
-        fm.SetHoverStyle(c.hoverStyle_);
-    autoShrink = c.autoShrinkRows_;
+        fm.SetHoverStyle(settings.HoverStyle);
+    autoShrink = settings.AutoShrinkRows;
     stamp = shapeStamp();
-    onPositioning = c.OnTagPositioning();
     if (columns)
-        maxVisits = (P.Right - P.Left) / std::max(FCW + CS, 1) + 4;
+        maxVisits = (page.Right - page.Left) / std::max(colWidth + colSpacing, 1) + 4;
 }
 
 // The settings an item's boxes in the row flow depend on, besides its own
@@ -431,55 +224,42 @@ void TWordSwarmLayoutPass::prepare()
 // does, and every item is shaped anew.
 uint32_t TWordSwarmLayoutPass::shapeStamp()
 {
-    TWordSwarmItems &items = *c.items_;
-    const std::array<Int64, 14> key{Int64(fm.Generation()),
-                                    maxDescent,
-                                    RH,
-                                    IFM,
-                                    HFM,
-                                    s,
-                                    FCW,
-                                    shrinkDiacritic,
-                                    autoShrink,
-                                    fixedMode,
-                                    framesShown,
-                                    fullFrame,
-                                    hoverEnlarge,
-                                    hoverMeasure};
-    if (items.layoutShape_ == 0 || key != items.layoutShapeKey_) {
-        items.layoutShapeKey_ = key;
+    const std::array<Int64, 14> key{
+        Int64(fm.Generation()), maxDescent, rowHeight, itemMargin,  hoverMargin, frameLine,    colWidth,
+        shrinkDiacritic,        autoShrink, fixedMode, framesShown, fullFrame,   hoverEnlarge, hoverMeasure};
+    if (table.Shape == 0 || key != table.ShapeKey) {
+        table.ShapeKey = key;
         // 0 is no stamp; a wrapped count starts at 1 again, which records
         // of four billion passes ago may carry: those are shaped anew.
-        if (++items.layoutShape_ == 0) {
-            items.layoutShape_ = 1;
-            for (TRec &r : table)
+        if (++table.Shape == 0) {
+            table.Shape = 1;
+            for (TRec &r : records())
                 r.Shape = 0;
         }
     }
-    return items.layoutShape_;
+    return table.Shape;
 }
 
 // The first walk. Items are visited only when the table may be out of date.
 void TWordSwarmLayoutPass::walk(Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
-    TWordSwarmItems &items = *c.items_;
-    if (!items.layoutStale_ && table.size() == n && items.layoutList_ == list) {
+    if (!table.Stale && records().size() == n && table.List == list) {
         // No item's inputs changed since the last walk and none came or went
         // (the collection marks the table stale when they do), and the items
         // are in the same order: the table's copies hold and the items need
         // not be visited at all. (The loop starts each item's Page afresh.)
-        lo = items.layoutLo_;
-        hi = items.layoutHi_;
+        lo = table.Lo;
+        hi = table.Hi;
         walked = n;
         return;
     }
     walkItems(lo, hi);
-    items.layoutList_ = list;
-    items.layoutStale_ = false;
+    table.List = list;
+    table.Stale = false;
     walked = n;
-    items.layoutLo_ = lo;
-    items.layoutHi_ = hi;
+    table.Lo = lo;
+    table.Hi = hi;
 }
 
 // The walk over the items themselves (each costs a trip to memory). The
@@ -493,25 +273,26 @@ void TWordSwarmLayoutPass::walk(Int64 &lo, Int64 &hi)
 void TWordSwarmLayoutPass::walkItems(Int64 &lo, Int64 &hi)
 {
     const size_t n = list.size();
+    std::vector<TRec> &table = records();
     auto take = [&](TWordSwarmItem *it, TRec &r) {
         if (r.FontSize != it->FontSize)
             r.Shape = 0;
-        r.Visible = it->visible_;
-        r.NeedsMeasure = it->needsMeasure_;
+        r.Visible = it->Visible();
+        r.NeedsMeasure = it->NeedsMeasure();
         r.FontSize = it->FontSize;
-        lo = std::min(lo, it->value_);
-        hi = std::max(hi, it->value_);
+        lo = std::min(lo, it->Value());
+        hi = std::max(hi, it->Value());
     };
     auto prefetch = [&](size_t k) {
         if (k < n)
-            __builtin_prefetch(&static_cast<const TWordSwarmItem *>(list[k])->value_, 1);
+            __builtin_prefetch(static_cast<const TWordSwarmItem *>(list[k])->LayoutInputs(InternalKey), 1);
     };
     size_t k = 0;
     if (table.size() == n) {
         for (; k < n; ++k) {
             prefetch(k + PrefetchAhead);
             TWordSwarmItem *it = static_cast<TWordSwarmItem *>(list[k]);
-            if (it->slot_ != Integer(k))
+            if (it->LayoutSlot(InternalKey) != Integer(k))
                 break;
             take(it, table[k]);
         }
@@ -524,12 +305,13 @@ void TWordSwarmLayoutPass::walkItems(Int64 &lo, Int64 &hi)
     for (; k < n; ++k) {
         prefetch(k + PrefetchAhead);
         TWordSwarmItem *it = static_cast<TWordSwarmItem *>(list[k]);
-        const Integer old = it->slot_;
+        Integer &slot = it->LayoutSlot(InternalKey);
+        const Integer old = slot;
         if (old >= 0 && size_t(old) < table.size())
             fresh.push_back(table[size_t(old)]);
         else
             fresh.emplace_back();
-        it->slot_ = Integer(k);
+        slot = Integer(k);
         take(it, fresh.back());
     }
     table.swap(fresh);
@@ -540,8 +322,7 @@ void TWordSwarmLayoutPass::walkItems(Int64 &lo, Int64 &hi)
 void TWordSwarmLayoutPass::measure(Integer i)
 {
     TWordSwarmItem &item = this->item(i);
-    c.ApplyItemScale(&item, minFont, fontRange);
-    if (c.onTagColor_) {
+    if (host.ScaleItem(item, minFont, fontRange)) {
         // The colour event may have changed anything, the item list included.
         live = true;
         checkItems(i, &item);
@@ -554,7 +335,7 @@ void TWordSwarmLayoutPass::measure(Integer i)
         it.TextWidth = Far(e.cx);
         it.TextHeight = Far(e.cy);
     } else {
-        it.TextWidth = FCW;
+        it.TextWidth = colWidth;
         it.TextHeight = fm.Get(fs).tmHeight;
     }
     if (hoverMeasure) {
@@ -571,7 +352,7 @@ void TWordSwarmLayoutPass::measure(Integer i)
         it.HoverTextWidth = it.TextWidth;
         it.HoverTextHeight = it.TextHeight;
     }
-    item.needsMeasure_ = false;
+    item.SetNeedsMeasure(false);
     it.NeedsMeasure = false;
     it.Shape = 0;
 }
@@ -582,7 +363,7 @@ TTagItemBreakKind TWordSwarmLayoutPass::positioningEvent(Integer i, Integer &dx,
     Integer nx = x;
     Integer ny = y;
     TWordSwarmItem *it = &item(i);
-    onPositioning(&c, it, rec(i).TextWidth, rec(i).TextHeight, P, nx, ny, kind);
+    settings.OnTagPositioning(settings.Sender, it, rec(i).TextWidth, rec(i).TextHeight, page, nx, ny, kind);
     live = true;
     checkItems(i, it);
     dx = Far(Int64(nx) - x);
@@ -594,11 +375,11 @@ void TWordSwarmLayoutPass::newPage(Integer cause)
 {
     ++pageCounter;
     // Leaving the current page: it ends at the last visible item before the cause.
-    if (c.firstIndex_ != -1 && c.lastIndex_ == -1) {
-        Integer last = std::max(std::min(cause, count()) - 1, c.firstIndex_);
-        while (last > c.firstIndex_ && !visible(last))
+    if (state.FirstIndex != -1 && state.LastIndex == -1) {
+        Integer last = std::max(std::min(cause, count()) - 1, state.FirstIndex);
+        while (last > state.FirstIndex && !visible(last))
             --last;
-        c.lastIndex_ = last;
+        state.LastIndex = last;
     }
 }
 
@@ -613,13 +394,13 @@ inline void TWordSwarmLayoutPass::frames(TBoxes &it, TRect fb, TRect hb, const T
         it.TextRect.Top += m.tmInternalLeading;
         fb.Top += m.tmInternalLeading;
     }
-    InflateBy(fb, 2 * IFM + s, IFM + s);
+    InflateBy(fb, 2 * itemMargin + frameLine, itemMargin + frameLine);
     it.FrameRect = fb;
     if (shrinkDiacritic) {
         it.HoverTextRect.Top += hm.tmInternalLeading;
         hb.Top += hm.tmInternalLeading;
     }
-    InflateBy(hb, 2 * HFM + s, HFM + s);
+    InflateBy(hb, 2 * hoverMargin + frameLine, hoverMargin + frameLine);
     it.HoverFrameRect = Bounding(fb, hb);
 }
 
@@ -664,7 +445,7 @@ void TWordSwarmLayoutPass::shape(TBoxes &bx, const TRect &slot, const TRec &it, 
     if (framesShown && bx.HoverFrameRect.Left < 0)
         Shift(bx, -bx.HoverFrameRect.Left, 0);
     if (fixedMode)
-        Clip(bx, FCW);
+        Clip(bx, colWidth);
 }
 
 // Text and frames to the right edge of the item's cell, for right-to-left
@@ -703,20 +484,20 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
     TRec &it = rec(i);
     switch (kind) {
     case tibSpacer:
-        if (y != P.Top)
+        if (y != page.Top)
             y += it.TextHeight;
         break;
     case tibPageBreak:
         if (pageBreakHonoured()) {
             newPage(i);
-            x = P.Left;
-            y = P.Top;
+            x = page.Left;
+            y = page.Top;
         }
         break;
     case tibColRowBreak:
-        if (y != P.Top) {
-            x += FCW + CS;
-            y = P.Top;
+        if (y != page.Top) {
+            x += colWidth + colSpacing;
+            y = page.Top;
         }
         break;
     case tibNone:
@@ -724,10 +505,10 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
     }
     x += dx;
     y += dy;
-    if (!autoSize && x + FCW > P.Right) {
+    if (!autoSize && x + colWidth > page.Right) {
         newPage(i);
-        x = P.Left;
-        y = P.Top;
+        x = page.Left;
+        y = page.Top;
     }
 
     it.Page = pageCounter - 1;
@@ -736,7 +517,7 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
     const TTextMetric &m = fm.Get(fs);
     const TTextMetric &hm = fm.Get(hoverSize(fs));
     TBoxes bx;
-    bx.ItemRect = {x, y, x + FCW, y + it.TextHeight};
+    bx.ItemRect = {x, y, x + colWidth, y + it.TextHeight};
     bx.HoverItemRect = bx.ItemRect;
     Integer tr = bx.ItemRect.Right;
     Integer htr = bx.HoverItemRect.Right;
@@ -750,7 +531,7 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
     frames(bx, bx.TextRect, bx.HoverTextRect, m, hm);
     if (framesShown && bx.HoverFrameRect.Left < x)
         Shift(bx, x - bx.HoverFrameRect.Left, 0);
-    Clip(bx, x + FCW);
+    Clip(bx, x + colWidth);
     if (bx.HoverFrameRect.Top < y)
         Shift(bx, 0, y - bx.HoverFrameRect.Top);
     else if (bx.FrameRect.Top < y)
@@ -758,7 +539,7 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
 
     Place(it, bx, x, y);
 
-    if (bx.HoverFrameRect.Bottom >= P.Bottom) {
+    if (bx.HoverFrameRect.Bottom >= page.Bottom) {
         // Too low for the rest of this column: the next column, or the next
         // page, takes it. An item that does not fit even at the top of a
         // column stays there when it already was moved onto a page of its
@@ -766,18 +547,18 @@ bool TWordSwarmLayoutPass::columnFlow(Integer i)
         // an item stays where the flow put it, at the left of its cell, also
         // with right-to-left reading: like the item too tall for a page in
         // the row flow, it is only set at the corner of its place.
-        const bool stays = (x == P.Left && y == P.Top) || (y == P.Top && firstVisitPage != pageCounter) ||
-                           (autoSize && visits > 0);
-        y = P.Top;
-        x += FCW + CS;
+        const bool stays = (x == page.Left && y == page.Top) ||
+                           (y == page.Top && firstVisitPage != pageCounter) || (autoSize && visits > 0);
+        y = page.Top;
+        x += colWidth + colSpacing;
         return !stays;
     }
     if (rtl)
         rightToLeft(it);
-    y = it.At(it.Boxes.HoverFrameRect).Bottom + RS;
-    if (y >= P.Bottom) {
-        y = P.Top;
-        x += FCW + CS;
+    y = it.At(it.Boxes.HoverFrameRect).Bottom + rowSpacing;
+    if (y >= page.Bottom) {
+        y = page.Top;
+        x += colWidth + colSpacing;
     }
     return false;
 }
@@ -798,18 +579,18 @@ inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
     case tibPageBreak:
         if (pageBreakHonoured()) {
             if (lastInRow >= 0)
-                finishRow(b, i - 1, P.Right - x + CS);
+                finishRow(rowFirst, i - 1, page.Right - x + colSpacing);
             newPage(i);
             openRow(i);
-            x = P.Left;
-            y = P.Top;
+            x = page.Left;
+            y = page.Top;
         }
         break;
     case tibColRowBreak:
         if (lastInRow >= 0) {
-            finishRow(b, i - 1, P.Right - x + CS);
-            y += RH;
-            x = P.Left;
+            finishRow(rowFirst, i - 1, page.Right - x + colSpacing);
+            y += rowHeight;
+            x = page.Left;
             openRow(i);
         }
         break;
@@ -820,10 +601,10 @@ inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
     y += dy;
 
     // Wrap before an item that does not fit the rest of the row.
-    if (lastInRow >= 0 && (fixedMode ? x + FCW : x + it.HoverTextWidth) > P.Right) {
-        finishRow(b, i - 1, P.Right - x + CS);
-        y += RH;
-        x = P.Left;
+    if (lastInRow >= 0 && (fixedMode ? x + colWidth : x + it.HoverTextWidth) > page.Right) {
+        finishRow(rowFirst, i - 1, page.Right - x + colSpacing);
+        y += rowHeight;
+        x = page.Left;
         openRow(i);
     }
 
@@ -841,8 +622,8 @@ inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
         m = &fm.Get(fs);
         hm = &fm.Get(hoverSize(fs));
         const Integer d = maxDescent - m->tmDescent;
-        const Integer w = fixedMode ? FCW : it.TextWidth;
-        slot = autoShrink ? TRect{0, d, w, d + it.TextHeight} : TRect{0, 0, w, RH - d};
+        const Integer w = fixedMode ? colWidth : it.TextWidth;
+        slot = autoShrink ? TRect{0, d, w, d + it.TextHeight} : TRect{0, 0, w, rowHeight - d};
     };
     Integer need;
     if (kept) {
@@ -855,15 +636,15 @@ inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
         measures();
         need = y + slot.Bottom + (autoShrink ? hm->tmDescent : 0) + fitExtra;
     }
-    const bool fits = autoSize || need <= P.Bottom;
+    const bool fits = autoSize || need <= page.Bottom;
     if (pageAfterForced) {
         // The item before stands alone on the page at the pen: its row ends,
         // and an item that fits goes to the next page instead of over it
         // (one that does not fit gets a page of its own below anyway).
         pageAfterForced = false;
-        ++c.rowCount_;
+        ++state.RowCount;
         if (fits) {
-            for (Integer k = b; k < i; ++k)
+            for (Integer k = rowFirst; k < i; ++k)
                 rec(k).Row = -1;
             newPage(i);
             openRow(i);
@@ -876,27 +657,27 @@ inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
         it.Put(it.Boxes.ItemRect, {x + slot.Left, y + slot.Top, x + slot.Right, y + slot.Bottom});
         const bool opensRow = lastInRow < 0;
         if (!opensRow)
-            finishRow(b, i - 1, P.Right - x + CS);
+            finishRow(rowFirst, i - 1, page.Right - x + colSpacing);
         newPage(i);
-        if (opensRow && (y == P.Top || firstVisitPage != pageCounter - 1)) {
+        if (opensRow && (y == page.Top || firstVisitPage != pageCounter - 1)) {
             // Not even at the top of a page: it stands alone on the new page,
             // and whatever follows starts on the page after it.
             it.Page = pageCounter - 1;
             noteFirst(i, it);
-            const TRect r = Bounds(P.Left, P.Top, slot.Width(), slot.Height());
-            Place(it, {r, r, r, r, r, r}, P.Left, P.Top);
-            it.Row = c.rowCount_;
-            for (Integer k = b; k < i; ++k)
+            const TRect r = Bounds(page.Left, page.Top, slot.Width(), slot.Height());
+            Place(it, {r, r, r, r, r, r}, page.Left, page.Top);
+            it.Row = state.RowCount;
+            for (Integer k = rowFirst; k < i; ++k)
                 rec(k).Row = -1;
             openRow(i + 1);
             pageAfterForced = true;
-            x = P.Left;
-            y = P.Top;
+            x = page.Left;
+            y = page.Top;
             return false;
         }
         openRow(i);
-        x = P.Left;
-        y = P.Top;
+        x = page.Left;
+        y = page.Top;
         return true;
     }
 
@@ -917,33 +698,33 @@ inline bool TWordSwarmLayoutPass::rowFlow(Integer i)
             // Normal frames keep ColSpacing apart; enlarged hover frames
             // may reach into the gap.
             const TRec &r = rec(lastInRow);
-            Integer g = x + bx.HoverFrameRect.Left - (r.At(r.Boxes.FrameRect).Right + CS);
+            Integer g = x + bx.HoverFrameRect.Left - (r.At(r.Boxes.FrameRect).Right + colSpacing);
             if (bx.FrameRect.Left - g < 0)
                 g = bx.FrameRect.Left;
             it.X -= g;
         }
-        x = it.X + bx.HoverFrameRect.Right + CS;
+        x = it.X + bx.HoverFrameRect.Right + colSpacing;
     } else if (fixedMode)
-        x += FCW + CS;
+        x += colWidth + colSpacing;
     else
-        x += bx.HoverTextRect.Right + CS;
+        x += bx.HoverTextRect.Right + colSpacing;
 
-    if (x - CS > P.Right) {
+    if (x - colSpacing > page.Right) {
         // Overflows the row. Alone at the row's start it keeps a row of its
         // own (it is never moved to another page for its width); otherwise
         // the row ends before it and it opens the next one.
         bool retry = false;
-        if (lastInRow < 0 && (rowStart == P.Left || overflowRetried)) {
-            finishRow(b, i, 0);
+        if (lastInRow < 0 && (rowStart == page.Left || overflowRetried)) {
+            finishRow(rowFirst, i, 0);
             openRow(i + 1);
         } else {
-            finishRow(b, i - 1, P.Right + CS - rowStart);
+            finishRow(rowFirst, i - 1, page.Right + colSpacing - rowStart);
             openRow(i);
             overflowRetried = true;
             retry = true;
         }
-        y += RH;
-        x = P.Left;
+        y += rowHeight;
+        x = page.Left;
         return retry;
     }
     lastInRow = i;
@@ -959,15 +740,15 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
 {
     last = std::min(last, count() - 1);
     Integer offset = 0;
-    if (alignment == taRightJustify)
+    if (settings.Alignment == taRightJustify)
         offset = leftover;
-    else if (alignment == taCenter) {
+    else if (settings.Alignment == taCenter) {
         offset = fixedMode ? fixedCentre : leftover / 2;
         if (framesShown) {
             for (Integer k = first; k <= last; ++k) {
                 if (!visible(k))
                     continue;
-                if (rec(k).At(rec(k).Boxes.HoverFrameRect).Left + offset <= P.Left)
+                if (rec(k).At(rec(k).Boxes.HoverFrameRect).Left + offset <= page.Left)
                     offset += 2;
                 break;
             }
@@ -976,9 +757,9 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
 
     // The pass's flags in locals: the stores below could otherwise be
     // taken to change them.
-    const Integer row = c.rowCount_;
+    const Integer row = state.RowCount;
     const bool fromItems = live, toRight = rtl;
-    TRec *const recs = table.data();
+    TRec *const recs = records().data();
     auto shown = [&](Integer k) { return fromItems ? visible(k) : recs[k].Visible; };
     if (autoShrink) {
         const bool diacritic = shrinkDiacritic;
@@ -1010,10 +791,10 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
                 rightToLeft(it);
             frameBottom = std::max(frameBottom, it.At(it.Boxes.FrameRect).Bottom);
         }
-        // The caller's y += RH then puts the next row RowSpacing below the
+        // The caller's y += rowHeight then puts the next row RowSpacing below the
         // lowest frame of this one.
         if (any)
-            y = frameBottom + RS - RH;
+            y = frameBottom + rowSpacing - rowHeight;
     } else {
         for (Integer k = first; k <= last; ++k) {
             TRec &it = recs[k];
@@ -1027,7 +808,7 @@ void TWordSwarmLayoutPass::finishRow(Integer first, Integer last, Integer leftov
                 rightToLeft(it);
         }
     }
-    ++c.rowCount_;
+    ++state.RowCount;
 }
 
 // ---------------------------------------------------------------- the item loop
@@ -1038,8 +819,9 @@ void TWordSwarmLayoutPass::loop()
         // Items are visited where they are measured, and everywhere once an
         // event handler has run.
         if ((live || remeasureAll) && size_t(i) + PrefetchAhead < list.size()) {
-            const char *p = reinterpret_cast<const char *>(
-                &static_cast<const TWordSwarmItem *>(list[size_t(i) + PrefetchAhead])->value_);
+            const char *p =
+                static_cast<const char *>(static_cast<const TWordSwarmItem *>(list[size_t(i) + PrefetchAhead])
+                                              ->LayoutInputs(InternalKey));
             __builtin_prefetch(p);
             __builtin_prefetch(p + 64);
         }
@@ -1051,13 +833,13 @@ void TWordSwarmLayoutPass::loop()
             rec(i).Page = startPage;
         }
         if (!visible(i)) {
-            if (it == c.HoverItem()) {
-                c.SetHoverItem(nullptr);
+            if (it == state.HoverItem) {
+                host.ClearHoverItem();
                 live = true;
                 checkItems(i, it);
             }
             if (remeasureAll) {
-                it->needsMeasure_ = true;
+                it->SetNeedsMeasure(true);
                 rec(i).NeedsMeasure = true;
             }
             ++i;
@@ -1066,7 +848,7 @@ void TWordSwarmLayoutPass::loop()
         if (counted != i) {
             // First visit (a retried item is counted and measured once).
             counted = i;
-            ++c.visibleCount_;
+            ++state.VisibleCount;
             if (remeasureAll || needsMeasure(i)) {
                 measure(i);
                 checkItems(i, it);
@@ -1082,10 +864,10 @@ void TWordSwarmLayoutPass::loop()
             retry = false;
         if (!retry)
             ++i;
-        else if (c.firstIndex_ == i)
+        else if (state.FirstIndex == i)
             // The item gives up the place it was given, and with it the start
             // of the current page: the retry may put it on the next page.
-            c.firstIndex_ = -1;
+            state.FirstIndex = -1;
     }
 }
 
@@ -1094,38 +876,27 @@ void TWordSwarmLayoutPass::loop()
 void TWordSwarmLayoutPass::afterLoop()
 {
     if (!columns && !tooLow)
-        finishRow(b, count() - 1, P.Right - x + CS);
-    if (c.firstIndex_ == -1)
-        c.firstIndex_ = 0;
-    else if (c.lastIndex_ == -1) {
+        finishRow(rowFirst, count() - 1, page.Right - x + colSpacing);
+    if (state.FirstIndex == -1)
+        state.FirstIndex = 0;
+    else if (state.LastIndex == -1) {
         Integer last = count() - 1;
-        while (last > c.firstIndex_ && !visible(last))
+        while (last > state.FirstIndex && !visible(last))
             --last;
-        c.lastIndex_ = last;
+        state.LastIndex = last;
     }
-    if (c.lastIndex_ < c.firstIndex_ && count() > 0)
-        c.lastIndex_ = c.firstIndex_;
+    if (state.LastIndex < state.FirstIndex && count() > 0)
+        state.LastIndex = state.FirstIndex;
 }
 
 // The control takes the height (or, with vertical fixed columns, the width)
-// of its content. SetBounds runs Resize, whose nested pass lays out at the new
-// size and does not resize again: with a column count the columns widen with
-// the control, so each new width would ask for a wider one without end.
-void TWordSwarmLayoutPass::resize(Integer left, Integer top, Integer width, Integer height)
-{
-    autoSizing.push_back(&c);
-    struct Pop
-    {
-        ~Pop() { autoSizing.pop_back(); }
-    } pop;
-    c.SetBounds(left, top, width, height);
-}
-
+// of its content. The resize lays out at the new size at once, in a nested
+// pass that does not resize again: with a column count the columns widen
+// with the control, so each new width would ask for a wider one without end.
 void TWordSwarmLayoutPass::autoSizeControl()
 {
-    if (std::find(autoSizing.begin(), autoSizing.end(), &c) != autoSizing.end())
+    if (host.ResizingToContent())
         return;
-    TPadding *pad = c.Padding();
     // The parent may answer the new size with another size across the flow:
     // a scroll box shows or hides a scroll bar for the new extent and
     // re-aligns the control. The nested pass has then placed the items for
@@ -1134,44 +905,44 @@ void TWordSwarmLayoutPass::autoSizeControl()
     // that never settles from looping.
     constexpr int MaxRounds = 3;
     for (int round = 0; round < MaxRounds; ++round) {
-        const Integer across = columns ? c.Height() : c.Width();
+        const TSize size = host.ControlSize();
+        const TRect pad = host.PaddingWidths();
+        const Integer across = columns ? size.cy : size.cx;
         if (columns) {
             Integer right = 0;
             for (Integer k = count() - 1; k >= 0; --k) {
                 if (!visible(k))
                     continue;
                 const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
-                if (hf.Right < right - FCW)
+                if (hf.Right < right - colWidth)
                     break;
                 right = std::max(right, hf.Right);
             }
-            const Integer width = Far(
-                right == 0 ? Int64(pad->Left()) + pad->Right() + 128 : Int64(right) + pad->Right(), FarCoord);
-            if (width == c.Width())
+            const Integer width =
+                Far(right == 0 ? Int64(pad.Left) + pad.Right + 128 : Int64(right) + pad.Right, FarCoord);
+            if (width == size.cx)
                 break;
-            resize(c.Left(), c.Top(), width, c.Height());
+            host.ResizeToContent(width, size.cy);
         } else {
             Integer bottom = 0;
             for (Integer k = count() - 1; k >= 0; --k) {
                 if (!visible(k))
                     continue;
                 const TRect hf = rec(k).At(rec(k).Boxes.HoverFrameRect);
-                if (hf.Bottom < bottom - RH)
+                if (hf.Bottom < bottom - rowHeight)
                     break;
                 bottom = std::max(bottom, hf.Bottom);
             }
             const Integer height =
-                Far(bottom == 0 ? Int64(pad->Top()) + pad->Bottom() + 64 : Int64(bottom) + pad->Bottom(),
-                    FarCoord);
-            if (height == c.Height() || height <= Int64(pad->Top()) + pad->Bottom())
+                Far(bottom == 0 ? Int64(pad.Top) + pad.Bottom + 64 : Int64(bottom) + pad.Bottom, FarCoord);
+            if (height == size.cy || height <= Int64(pad.Top) + pad.Bottom)
                 break;
-            resize(c.Left(), c.Top(), c.Width(), height);
+            host.ResizeToContent(size.cx, height);
         }
-        // The nested pass ended its own bracket; this one is still running,
-        // and reads the items as the nested pass left them.
-        c.state_.Include(wssLayingOut);
+        // The nested pass has run: the items are read as it left them.
         live = true;
-        if ((columns ? c.Height() : c.Width()) == across)
+        const TSize now = host.ControlSize();
+        if ((columns ? now.cy : now.cx) == across)
             break;
     }
 }
@@ -1180,10 +951,10 @@ void TWordSwarmLayoutPass::autoSizeControl()
 // Without MayRestart the factor is left as it is when it would change.
 bool TWordSwarmLayoutPass::autoScaleFont(bool MayRestart)
 {
-    long double &f = c.AutoScaleFactor;
-    const Integer last = c.lastIndex_;
+    long double &f = state.AutoScaleFactor;
+    const Integer last = state.LastIndex;
     if (pageCounter == 1 && last >= 0 && last < count() && rec(last).Page == 0 &&
-        0.75L * (P.Bottom - P.Top) > rec(last).At(rec(last).Boxes.HoverFrameRect).Bottom) {
+        0.75L * (page.Bottom - page.Top) > rec(last).At(rec(last).Boxes.HoverFrameRect).Bottom) {
         // The content ends above three quarters of the page: grow, unless
         // the last step was a shrink (then only allow growing again).
         if (f >= 0) {
@@ -1193,7 +964,8 @@ bool TWordSwarmLayoutPass::autoScaleFont(bool MayRestart)
             // whose metrics alone take minutes to read.
             // Sizes of 0 never grow at all.
             const long double grown = f + 0.5L;
-            if (!MayRestart || unscaledMaxFont < 1 || Round(grown * unscaledMaxFont) > MaxTagFontSize)
+            if (!MayRestart || settings.UnscaledMaxFont < 1 ||
+                Round(grown * settings.UnscaledMaxFont) > MaxTagFontSize)
                 return false;
             f = grown;
             return true;
@@ -1217,7 +989,7 @@ bool TWordSwarmLayoutPass::autoScaleFont(bool MayRestart)
 // Moves each page's content down to the bottom or the middle of the page.
 void TWordSwarmLayoutPass::alignVertically()
 {
-    const bool bottomAligned = c.verticalAlignment_ == taAlignBottom;
+    const bool bottomAligned = settings.VerticalAlignment == taAlignBottom;
     const Integer n = count();
     Integer k = 0;
     while (k < n) {
@@ -1225,7 +997,7 @@ void TWordSwarmLayoutPass::alignVertically()
             ++k;
         if (k >= n)
             break;
-        const Integer page = rec(k).Page;
+        const Integer pageNo = rec(k).Page;
         const Integer start = k;
         Integer last = k;
         const TRect first = rec(k).At(rec(k).Boxes.HoverFrameRect);
@@ -1235,19 +1007,20 @@ void TWordSwarmLayoutPass::alignVertically()
             if (!visible(k))
                 continue;
             const TRec &it = rec(k);
-            if (it.Page != page)
+            if (it.Page != pageNo)
                 break;
             const TRect hf = it.At(it.Boxes.HoverFrameRect);
             top = std::min(top, hf.Top);
             bottom = std::max(bottom, hf.Bottom);
             last = k;
         }
-        const Integer shift = bottomAligned ? P.Bottom - bottom : ((P.Bottom - P.Top) - (bottom - top)) / 2;
+        const Integer shift =
+            bottomAligned ? page.Bottom - bottom : ((page.Bottom - page.Top) - (bottom - top)) / 2;
         if (shift == 0)
             continue;
         for (Integer j = last; j >= start; --j) {
             TRec &it = rec(j);
-            if (it.Page == page)
+            if (it.Page == pageNo)
                 it.Move(0, shift);
             else if (it.Page >= 0)
                 break;
@@ -1259,156 +1032,94 @@ void TWordSwarmLayoutPass::alignVertically()
 // without a page count change or restart).
 void TWordSwarmLayoutPass::finish(bool Repaint, bool restart)
 {
-    c.state_.Exclude(wssRemeasureAll);
-    if (c.visibleCount_ == 0)
-        c.rowCount_ = 0;
+    if (state.VisibleCount == 0)
+        state.RowCount = 0;
     if (autoSize) {
-        c.displayedCount_ = c.visibleCount_;
-        c.pageRowCount_ = c.rowCount_;
-    } else if (!restart)
-        c.RecountPage();
-    c.state_.Exclude(wssLayingOut);
-    if (Repaint && !restart)
-        c.RepaintAll();
+        state.DisplayedCount = state.VisibleCount;
+        state.PageRowCount = state.RowCount;
+    }
+    host.PassEnded(!autoSize && !restart, Repaint && !restart);
 }
 
-Integer TWordSwarmLayoutPass::Run(bool Repaint, bool &Restart, bool LastRun)
-{
-    Restart = false;
-    if (!c.Parent() || c.items_->UpdateCount() > 0 || c.ComponentState().Contains(csLoading))
-        return -1;
-    c.state_.Include(wssLayingOut);
+// ---------------------------------------------------------------- a whole pass
 
-    Integer result = 0;
-    bool pageCountChanged = false;
+void TWordSwarmLayoutPass::unreached()
+{
+    for (size_t k = size_t(reached + 1); k < std::min(walked, records().size()); ++k)
+        records()[k].Page = startPage;
+}
+
+// Nothing can be placed: every item is left without a page and a row.
+void TWordSwarmLayoutPass::tooLowForAnything()
+{
+    host.ClearHoverItem();
+    Integer shown = 0;
+    for (void *p : list)
+        shown += static_cast<TWordSwarmItem *>(p)->Visible() ? 1 : 0;
+    state.VisibleCount = shown;
+    for (Integer k = 0; k < count(); ++k) {
+        rec(k).Page = startPage;
+        rec(k).Row = -1;
+        // What this pass would have re-measured waits for the next one.
+        if (remeasureAll) {
+            item(k).SetNeedsMeasure(true);
+            rec(k).NeedsMeasure = true;
+        }
+    }
+}
+
+TWordSwarmLayoutPass::TOutcome TWordSwarmLayoutPass::Run(bool AutoSize, bool Repaint, bool MayRestart)
+{
+    TOutcome outcome;
+    autoSize = AutoSize;
+    startPage = autoSize ? 0 : -1;
     try {
+        state.VisibleCount = 0;
+        Int64 lo = std::numeric_limits<Int64>::max();
+        Int64 hi = std::numeric_limits<Int64>::min();
+        walk(lo, hi);
+        settings = host.Settings(lo, hi);
         prepare();
         if (tooLow) {
-            result = 1;
-            c.SetHoverItem(nullptr);
-            Integer visible = 0;
-            for (void *p : list)
-                visible += static_cast<TWordSwarmItem *>(p)->Visible() ? 1 : 0;
-            c.visibleCount_ = visible;
-            for (Integer k = 0; k < count(); ++k) {
-                rec(k).Page = startPage;
-                rec(k).Row = -1;
-                // What this pass would have re-measured waits for the next one.
-                if (remeasureAll) {
-                    item(k).needsMeasure_ = true;
-                    rec(k).NeedsMeasure = true;
-                }
-            }
+            outcome.Result = 1;
+            tooLowForAnything();
         } else
             loop();
         afterLoop();
 
         if (autoSize)
             autoSizeControl();
-        else if (c.autoScaleFont_ && Int64(c.fixedColCount_) + c.fixedColWidth_ == 0)
-            Restart = autoScaleFont(!LastRun);
-        if (!autoSize && !Restart && c.verticalAlignment_ != taAlignTop)
+        else if (settings.AutoScaleFont && Int64(settings.FixedColCount) + keptColWidth == 0)
+            outcome.Restart = autoScaleFont(MayRestart);
+        if (!autoSize && !outcome.Restart && settings.VerticalAlignment != taAlignTop)
             alignVertically();
 
-        if (pageCounter != c.pageCount_) {
-            c.pageCount_ = pageCounter;
-            pageCountChanged = true;
+        if (pageCounter != state.PageCount) {
+            state.PageCount = pageCounter;
+            outcome.PageCountChanged = true;
         }
-        if (pageCountChanged && !Restart) {
-            if (c.pageIndex_ < 0)
-                c.SetPageIndex(0);
-            else if (c.pageIndex_ >= c.pageCount_)
-                c.SetPageIndex(c.pageCount_ - 1);
+        if (outcome.PageCountChanged && !outcome.Restart) {
+            if (state.PageIndex < 0)
+                host.ShowPage(0);
+            else if (state.PageIndex >= state.PageCount)
+                host.ShowPage(state.PageCount - 1);
         }
-    } catch (const TItemsChangedDuringPass &) {
+    } catch (const TItemsChanged &) {
         // A handler changed the item list; the pass that change caused (or
         // the end of the handler's update bracket) lays out the new list.
         unreached();
-        c.state_.Exclude(wssLayingOut);
-        Restart = false;
-        return result;
+        return {outcome.Result, true, false, false};
     } catch (...) {
         unreached();
         // Items the pass did not reach keep their need to be re-measured.
         if (remeasureAll) {
             for (void *p : list)
-                static_cast<TWordSwarmItem *>(p)->needsMeasure_ = true;
-            c.items_->layoutStale_ = true;
+                static_cast<TWordSwarmItem *>(p)->SetNeedsMeasure(true);
+            table.Stale = true;
         }
-        Restart = false;
         finish(Repaint, false);
         throw;
     }
-    finish(Repaint, Restart);
-    if (Restart) {
-        c.state_.Include(wssRemeasureAll);
-        c.state_.Include(wssMetricsStale);
-        return result;
-    }
-    c.AccessibleLayoutChanged();
-    if (pageCountChanged && c.onPageCountChanged_)
-        c.onPageCountChanged_(&c);
-    if (pageCountChanged && c.HostListeners.PageCountChanged)
-        c.HostListeners.PageCountChanged(&c);
-    if (c.onShow_)
-        c.onShow_(&c);
-    return result;
-}
-
-// ---------------------------------------------------------------- entry point
-
-Integer TCustomWordSwarm::UpdateLayout(bool Repaint)
-{
-    bool restart = false;
-    const Integer result = TWordSwarmLayoutPass(*this).Run(Repaint, restart);
-    // AutoScaleFont runs the pass again until the content fills one page;
-    // only the last pass of the chain raises events. The chain is bounded:
-    // tiny fonts on a huge page would grow by half a point a pass for
-    // thousands of passes. Cut short, the factor stays where it is and the
-    // next pass goes on from there.
-    constexpr int MaxAutoScaleRuns = 100;
-    for (int runs = 0; restart; ++runs)
-        TWordSwarmLayoutPass(*this).Run(true, restart, runs + 1 >= MaxAutoScaleRuns);
-    return result;
-}
-
-// ---------------------------------------------------------------- filter
-
-void TCustomWordSwarm::ApplyFilter()
-{
-    state_.Include(wssFiltering);
-    // Cleared after the closing layout pass, also when something raised.
-    struct Done
-    {
-        TWordSwarmState &state;
-        ~Done() { state.Exclude(wssFiltering); }
-    } done{state_};
-    TFinally layOut([this] { UpdateLayout(true); });
-    FilterItems();
-    layOut.Close();
-}
-
-void TCustomWordSwarm::FilterItems()
-{
-    // Visible is written directly: the caller's layout pass does the
-    // follow-up once, reading the items again.
-    items_->layoutStale_ = true;
-    const std::vector<void *> &list = items_->ItemList().List();
-    if (filter_.isEmpty()) {
-        for (void *p : list)
-            static_cast<TWordSwarmItem *>(p)->visible_ = true;
-    } else if (onFilter_) {
-        for (Integer i = 0; i < items_->Count(); ++i) {
-            TWordSwarmItem *item = items_->GetItem(i);
-            bool allowed = true;
-            onFilter_(this, item, allowed);
-            item->visible_ = allowed;
-        }
-    } else {
-        const String needle = AnsiLowerCase(filter_);
-        for (void *p : list) {
-            TWordSwarmItem *item = static_cast<TWordSwarmItem *>(p);
-            item->visible_ = AnsiLowerCase(item->Caption()).contains(needle);
-        }
-    }
+    finish(Repaint, outcome.Restart);
+    return outcome;
 }
