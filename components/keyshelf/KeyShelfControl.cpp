@@ -30,9 +30,17 @@ TKeyShelf::TKeyShelf(TComponent *AOwner) : TCustomWordSwarm(AOwner)
         frame->SetOnChange([this](TObject *, Integer) { UpdateLayout(true); });
 
     selLabelStyle_ = labelFont_->Style() + fsBold;
-    hotLabel_ = -1;
-    hotPage_ = -1;
-    labelSavedCursor_ = Cursor();
+    labelHover_.SetOnChange([this](Integer Old) {
+        if (RepaintsWholeControl()) {
+            RepaintAll();
+            return;
+        }
+        InvalidateLabel(Old);
+        InvalidateLabel(HotLabel());
+    });
+    // Labels follow the tags among the accessible parts.
+    labelHover_.SetAccessibleIndex(
+        [this](Integer Label) { return Label < 0 ? -1 : TCustomWordSwarm::AccessiblePartCount() + Label; });
 
     // An index stands in sorted columns, one font size for every item.
     SetDirection(TKeyShelfDefaults::Direction);
@@ -129,7 +137,7 @@ Integer TKeyShelf::SelectedIndex() const
 
 Integer TKeyShelf::HotLabel() const
 {
-    return band_->Valid(hotLabel_) ? hotLabel_ : -1;
+    return band_->Valid(labelHover_.Hot()) ? labelHover_.Hot() : -1;
 }
 
 const TRect &TKeyShelf::LabelsRect() const

@@ -37,6 +37,7 @@
 #include "components/keyshelf/KeyShelfDefaults.h"
 #include "components/keyshelf/KeyShelfTypes.h"
 #include "components/wordswarm/WordSwarm.h"
+#include "framework/controls/PartTracker.h"
 #include "framework/core/StringList.h"
 #include "framework/graphics/Font.h"
 #include <memory>
@@ -109,8 +110,8 @@ public:
     Integer SelectedIndex() const;
     Integer HotLabel() const;
     // Zero-based page whose number is under the pointer, or -1.
-    Integer HotPage() const { return hotPage_; }
-    TCursor SavedCursor() const { return labelSavedCursor_; }
+    Integer HotPage() const { return pageHover_.Hot(); }
+    TCursor SavedCursor() const { return bandCursor_.Saved(); }
     const TRect &LabelsRect() const;
     const TRect &PageNumbersRect() const;
     // Distances per side between the client rectangle and the base page
@@ -210,9 +211,11 @@ private:
     bool showPageNumbers_ = TKeyShelfDefaults::ShowPageNumbers;
     TTagFilterEvent onFilterLabel_;
 
-    Integer hotLabel_ = -1;
-    Integer hotPage_ = -1;
-    TCursor labelSavedCursor_ = crDefault;
+    // The hot label and the hot page, which hand the hover cursor over to
+    // each other (the items' hover is the base control's).
+    THoverCursor bandCursor_{*this};
+    TPartTracker<Integer> labelHover_{*this, -1, &bandCursor_};
+    TPartTracker<Integer> pageHover_{*this, -1, &bandCursor_};
     TRect gaps_;
 
     // The label that was hot when the labels were rebuilt, to be found again

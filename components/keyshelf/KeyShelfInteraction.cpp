@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 // The mouse over the label band and the page number row: the hot label with
-// its highlight and cursor, the hot page with its cursor, a left click that
+// its highlight and the hot page (kept, with the cursor they share, by two
+// part trackers), a left click that
 // chooses a label or turns to a page, and leaving the control. Over the items
 // the base control's handling comes first.
 //
@@ -31,35 +32,14 @@ void TKeyShelf::SetHotLabel(Integer Index)
         Index = -1;
     if (Index == HotLabel())
         return;
-    const bool whole = RepaintsWholeControl();
-    if (!whole)
-        InvalidateLabel(HotLabel());
-    hotLabel_ = Index;
-    if (hotLabel_ >= 0) {
-        if (Cursor() != HoverCursor())
-            labelSavedCursor_ = Cursor();
-        SetCursor(HoverCursor());
-    } else
-        SetCursor(labelSavedCursor_);
-    if (whole)
-        RepaintAll();
-    else
-        InvalidateLabel(hotLabel_);
+    // Repainted by the tracker's change handler (set up in the constructor).
+    labelHover_.SetHot(Index, HoverCursor());
 }
 
 void TKeyShelf::SetHotPage(Integer Page)
 {
-    if (Page == hotPage_)
-        return;
-    hotPage_ = Page;
     // Page numbers have no hover look: only the cursor changes.
-    if (Page < 0)
-        SetCursor(labelSavedCursor_);
-    else {
-        if (Cursor() != HoverCursor())
-            labelSavedCursor_ = Cursor();
-        SetCursor(HoverCursor());
-    }
+    pageHover_.SetHot(Page < 0 ? -1 : Page, HoverCursor());
 }
 
 // ---------------------------------------------------------------- mouse
@@ -91,8 +71,8 @@ void TKeyShelf::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Int
         SelectLabelIndex(HotLabel());
         return;
     }
-    if (hotPage_ >= 0 && hotPage_ < PageCount()) {
-        SetPageIndex(hotPage_);
+    if (HotPage() >= 0 && HotPage() < PageCount()) {
+        SetPageIndex(HotPage());
         // The row may show other numbers now: what lies under the pointer
         // is what the next press turns to.
         if (pointerInside_)
@@ -104,7 +84,7 @@ void TKeyShelf::CMMouseLeave()
 {
     if (HotLabel() >= 0)
         SetHotLabel(-1);
-    else if (hotPage_ >= 0)
+    else if (HotPage() >= 0)
         SetHotPage(-1);
     pointerInside_ = false;
     TCustomWordSwarm::CMMouseLeave();

@@ -20,16 +20,10 @@
 
 Integer TKeyShelf::NextLabel(Integer Step) const
 {
-    const Integer count = LabelCount();
-    Integer i = SelectedIndex();
-    if (i < 0)
-        i = Step > 0 ? -1 : count;
-    for (i += Step; i >= 0 && i < count; i += Step) {
+    return StepAlong(LabelCount(), SelectedIndex(), Step > 0 ? pmNext : pmPrevious, [this](Integer i) {
         const TKSGuideMetrics *metrics = LabelMetrics(i);
-        if (metrics && !metrics->Separator && metrics->Enabled)
-            return i;
-    }
-    return -1;
+        return metrics && !metrics->Separator && metrics->Enabled;
+    });
 }
 
 void TKeyShelf::KeyDown(Word &Key, TShiftState Shift)
@@ -44,7 +38,7 @@ void TKeyShelf::KeyDown(Word &Key, TShiftState Shift)
             Key = 0;
             if (const Integer label = NextLabel(step); label >= 0) {
                 SelectLabelIndex(label);
-                FocusItem(KeyTarget(VK_HOME));
+                FocusItem(KeyTarget(pmFirst));
             }
             return;
         }
@@ -129,11 +123,5 @@ bool TKeyShelf::AccessiblePress(Integer Index)
 
 void TKeyShelf::AccessibleLabelChosen()
 {
-    if (!AccessibilityActive())
-        return;
-    const Integer label = SelectedIndex();
-    if (label < 0)
-        NotifyAccessible(this, aeSelectionWithin);
-    else
-        NotifyAccessible(this, aeSelection, TCustomWordSwarm::AccessiblePartCount() + label);
+    labelHover_.AnnounceSelection(SelectedIndex());
 }

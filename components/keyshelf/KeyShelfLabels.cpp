@@ -36,7 +36,7 @@ void TKeyShelf::RebuildLabels()
         rebuiltHot_ = THotIdentity{band_->Caption(hot), LabelMetrics(hot)->Prefix};
         SetHotLabel(-1);
     }
-    hotLabel_ = -1;
+    labelHover_.Forget();
     band_->Rebuild(*customLabels_, GuideLook(), Filter(), autoCheckLabels_);
     MeasureDigits();
 }

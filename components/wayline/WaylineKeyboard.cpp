@@ -6,9 +6,11 @@
 // to it). Assistive technology sees the segments that have text as links,
 // named by their text and described by the path a press reports.
 //
+// The hover state, its cursor, the stepping and the announcements of the
+// focused segment are the part tracker's (PartTracker.h).
+//
 // Sections: segments - keys and focus - parts
 #include "components/wayline/WaylineLabel.h"
-#include "framework/controls/KeyCodes.h"
 #include <algorithm>
 
 // ---------------------------------------------------------------- segments
@@ -22,13 +24,11 @@ std::vector<Integer> TWaylineLabel::shownSegments() const
     return shown;
 }
 
-void TWaylineLabel::focusSegment(Integer Index)
+Integer TWaylineLabel::accessiblePartOf(Integer Index) const
 {
-    if (Index < 0)
-        return;
-    SetHoverIndex(Index);
-    if (AccessibilityActive() && Focused())
-        NotifyAccessible(this, aeFocus, AccessibleFocusPart());
+    const std::vector<Integer> shown = shownSegments();
+    const auto at = std::find(shown.begin(), shown.end(), Index);
+    return at == shown.end() ? -1 : static_cast<Integer>(at - shown.begin());
 }
 
 void TWaylineLabel::ClickSegment(Integer Index)
@@ -44,75 +44,59 @@ void TWaylineLabel::ClickSegment(Integer Index)
 void TWaylineLabel::KeyDown(Word &Key, TShiftState Shift)
 {
     TCustomLabel::KeyDown(Key, Shift);
-    if (Shift.Contains(ssCtrl) || Shift.Contains(ssAlt))
+    // Segments run from the right edge right to left.
+    const TPartMove move =
+        PartMoveForKey(Key, Shift, UseRightToLeftAlignment() ? pfRightToLeft : pfLeftToRight);
+    if (move != pmFirst && move != pmLast && move != pmNext && move != pmPrevious && move != pmPress)
         return;
     const std::vector<Integer> shown = shownSegments();
     if (shown.empty())
         return;
-    const auto at = std::find(shown.begin(), shown.end(), hoverIndex_);
-    const bool current = at != shown.end();
-    const auto pos = static_cast<size_t>(at - shown.begin());
-    // Segments run from the right edge right to left.
-    const bool rtl = UseRightToLeftAlignment();
-    const Word forward = rtl ? VK_LEFT : VK_RIGHT;
-    const Word backward = rtl ? VK_RIGHT : VK_LEFT;
-    if (Key == VK_HOME || (!current && Key == forward)) {
-        focusSegment(shown.front());
-        Key = 0;
-    } else if (Key == VK_END || (!current && Key == backward)) {
-        focusSegment(shown.back());
-        Key = 0;
-    } else if (Key == forward) {
-        if (pos + 1 < shown.size())
-            focusSegment(shown[pos + 1]);
-        Key = 0;
-    } else if (Key == backward) {
-        if (pos > 0)
-            focusSegment(shown[pos - 1]);
-        Key = 0;
-    } else if (Key == VK_RETURN || Key == VK_SPACE) {
-        Key = 0;
-        if (!current)
-            return;
-        ClickSegment(hoverIndex_);
-        // A handler that shortens the path rebuilds the segments, which ends
-        // the hover state: the keyboard stays at the same place, or at the
-        // end of a path that became shorter.
-        if (Focused() && hoverIndex_ < 0) {
-            const std::vector<Integer> now = shownSegments();
-            if (!now.empty())
-                focusSegment(*std::min(std::lower_bound(now.begin(), now.end(), shown[pos]), now.end() - 1));
-        }
+    Key = 0;
+    const Integer pos = accessiblePartOf(HoverIndex());
+    if (move != pmPress) {
+        if (const Integer to = StepAlong(static_cast<Integer>(shown.size()), pos, move); to >= 0)
+            hover_.Focus(shown[static_cast<size_t>(to)], hoverCursor_);
+        return;
+    }
+    if (pos < 0)
+        return;
+    ClickSegment(HoverIndex());
+    // A handler that shortens the path rebuilds the segments, which ends the
+    // hover state: the keyboard stays at the same place, or at the end of a
+    // path that became shorter.
+    if (Focused() && HoverIndex() < 0) {
+        const std::vector<Integer> now = shownSegments();
+        if (!now.empty())
+            hover_.Focus(*std::min(std::lower_bound(now.begin(), now.end(), shown[static_cast<size_t>(pos)]),
+                                   now.end() - 1),
+                         hoverCursor_);
     }
 }
 
 void TWaylineLabel::DoEnter()
 {
     TCustomLabel::DoEnter();
-    if (hoverIndex_ >= 0) {
-        if (AccessibilityActive())
-            NotifyAccessible(this, aeFocus, AccessibleFocusPart());
-    } else if (!MouseInClient()) {
-        const std::vector<Integer> shown = shownSegments();
-        if (!shown.empty())
-            focusSegment(shown.front());
-    }
+    hover_.FocusEntered(
+        [this] {
+            const std::vector<Integer> shown = shownSegments();
+            return shown.empty() ? -1 : shown.front();
+        },
+        hoverCursor_);
 }
 
 void TWaylineLabel::DoExit()
 {
     TCustomLabel::DoExit();
-    if (ComponentState().Contains(csDestroying))
-        return;
-    if (hoverIndex_ >= 0 && !MouseInClient())
-        SetHoverIndex(-1);
+    hover_.FocusLeft();
 }
 
 bool TWaylineLabel::GetFocusRect(TRect &Rect)
 {
-    if (hoverIndex_ < 0 || hoverIndex_ >= SegmentCount())
+    const Integer hover = HoverIndex();
+    if (hover < 0 || hover >= SegmentCount())
         return false;
-    Rect = segments_[static_cast<size_t>(hoverIndex_)].Rect;
+    Rect = segments_[static_cast<size_t>(hover)].Rect;
     return true;
 }
 
@@ -137,7 +121,7 @@ bool TWaylineLabel::GetAccessiblePart(Integer Index, TAccessiblePart &Part) cons
     Part.States.Include(asLinked);
     if (TabStop())
         Part.States.Include(asFocusable);
-    if (segment == hoverIndex_) {
+    if (segment == HoverIndex()) {
         Part.States.Include(asHotTracked);
         Part.States.Include(asFocused);
     }
@@ -148,9 +132,7 @@ bool TWaylineLabel::GetAccessiblePart(Integer Index, TAccessiblePart &Part) cons
 
 Integer TWaylineLabel::AccessibleFocusPart() const
 {
-    const std::vector<Integer> shown = shownSegments();
-    const auto at = std::find(shown.begin(), shown.end(), hoverIndex_);
-    return at == shown.end() ? -1 : static_cast<Integer>(at - shown.begin());
+    return accessiblePartOf(HoverIndex());
 }
 
 bool TWaylineLabel::AccessiblePress(Integer Index)

@@ -13,9 +13,11 @@ using namespace WaylineDetail;
 // ---------------------------------------------------------------- construction and properties
 
 TWaylineLabel::TWaylineLabel(TComponent *AOwner)
-    : TCustomLabel(AOwner), hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}), savedCursor_(Cursor()),
-      lastAlignment_(Alignment())
-{}
+    : TCustomLabel(AOwner), hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}), lastAlignment_(Alignment())
+{
+    hover_.SetOnChange([this](Integer) { Invalidate(); });
+    hover_.SetAccessibleIndex([this](Integer Index) { return accessiblePartOf(Index); });
+}
 
 TWaylineLabel::~TWaylineLabel()
 {
@@ -150,10 +152,7 @@ void TWaylineLabel::RebuildSegments(bool Repaint)
 void TWaylineLabel::ClearSegments()
 {
     segments_.clear();
-    if (hoverIndex_ >= 0) {
-        hoverIndex_ = -1;
-        SetCursor(savedCursor_);
-    }
+    hover_.Drop();
 }
 
 Integer TWaylineLabel::SegmentAt(Integer X, Integer Y) const
@@ -167,17 +166,7 @@ Integer TWaylineLabel::SegmentAt(Integer X, Integer Y) const
 
 void TWaylineLabel::SetHoverIndex(Integer Index)
 {
-    if (Index == hoverIndex_)
-        return;
-    hoverIndex_ = Index;
-    if (Index < 0) {
-        SetCursor(savedCursor_);
-    } else {
-        if (Cursor() != hoverCursor_)
-            savedCursor_ = Cursor();
-        SetCursor(hoverCursor_);
-    }
-    Invalidate();
+    hover_.SetHot(std::max(Index, -1), hoverCursor_);
 }
 
 String TWaylineLabel::PathTo(Integer Index) const
@@ -234,8 +223,7 @@ void TWaylineLabel::CMBiDiModeChanged(Integer WParam)
 
 void TWaylineLabel::CMMouseLeave()
 {
-    if (hoverIndex_ >= 0)
-        SetHoverIndex(-1);
+    hover_.ClearHot();
     TCustomLabel::CMMouseLeave();
 }
 
@@ -244,8 +232,9 @@ void TWaylineLabel::CMMouseLeave()
 void TWaylineLabel::MouseMove(TShiftState Shift, Integer X, Integer Y)
 {
     TCustomLabel::MouseMove(Shift, X, Y);
-    if (hoverIndex_ >= 0 && hoverIndex_ < SegmentCount() &&
-        PtInRect(segments_[static_cast<size_t>(hoverIndex_)].Rect, TPoint{X, Y}))
+    const Integer hover = HoverIndex();
+    if (hover >= 0 && hover < SegmentCount() &&
+        PtInRect(segments_[static_cast<size_t>(hover)].Rect, TPoint{X, Y}))
         return;
     SetHoverIndex(SegmentAt(X, Y));
 }
@@ -261,10 +250,11 @@ void TWaylineLabel::PathClick()
 {
     // The click acts on the hovered segment; the handler may change the
     // caption (and so the segments), so it gets copies.
-    if (!onPathClick_ || hoverIndex_ < 0 || hoverIndex_ >= SegmentCount())
+    const Integer hover = HoverIndex();
+    if (!onPathClick_ || hover < 0 || hover >= SegmentCount())
         return;
-    const String path = PathTo(hoverIndex_);
-    const TRect rect = segments_[static_cast<size_t>(hoverIndex_)].Rect;
+    const String path = PathTo(hover);
+    const TRect rect = segments_[static_cast<size_t>(hover)].Rect;
     const TWaylineClickEvent handler = onPathClick_;
     handler(this, path, rect);
 }

@@ -34,6 +34,7 @@
 #include "components/wayline/WaylineDefaults.h"
 #include "framework/controls/Accessibility.h"
 #include "framework/controls/Controls.h"
+#include "framework/controls/PartTracker.h"
 #include <vector>
 
 using TWaylineClickEvent = std::function<void(TObject *Sender, const String &Path, const TRect &aRect)>;
@@ -75,7 +76,7 @@ public:
     // those of the client area); empty outside the list.
     TRect SegmentRect(Integer Index) const;
     // The hovered segment, -1 for none.
-    Integer HoverIndex() const { return hoverIndex_; }
+    Integer HoverIndex() const { return hover_.Hot(); }
 
     // Splits Caption and lays the segments out; repaints when Repaint.
     virtual void RebuildSegments(bool Repaint);
@@ -84,8 +85,8 @@ public:
     // The first segment holding the point (right and bottom edges outside),
     // -1 for none.
     Integer SegmentAt(Integer X, Integer Y) const;
-    // Changes the hovered segment, switching the cursor between HoverCursor
-    // and the one it replaced, and repaints.
+    // Changes the hovered segment (any negative index: none), switching the
+    // cursor between HoverCursor and the one it replaced, and repaints.
     void SetHoverIndex(Integer Index);
     // Segments 0..Index, each followed by PathDelimiter; empty for an index
     // outside the list; Caption when PathDelimiter is empty.
@@ -138,8 +139,8 @@ private:
     DelimiterMode delimiterMode(bool rightToLeft, QChar &glyph) const;
     // The segments with text (what is drawn and can be reached), in order.
     std::vector<Integer> shownSegments() const;
-    // Makes segment Index the hovered one and announces it as focused.
-    void focusSegment(Integer Index);
+    // The number of segment Index among the accessible parts, or -1.
+    Integer accessiblePartOf(Integer Index) const;
     void drawDelimiter(const TRect &segment, DelimiterMode mode, QChar glyph, Integer delimiterWidth,
                        bool rightToLeft);
 
@@ -150,8 +151,8 @@ private:
     TColor hoverColor_ = TWaylineDefaults::HoverColor;
     TCursor hoverCursor_ = TWaylineDefaults::HoverCursor;
     TFontStyles hoverStyle_;
-    Integer hoverIndex_ = -1;
-    TCursor savedCursor_ = crDefault;
+    // The hovered segment, which is also the keyboard's; its cursor.
+    TPartTracker<Integer> hover_{*this, -1};
     bool updating_ = false;
     TAlignment lastAlignment_ = taLeftJustify;
     TWaylineClickEvent onPathClick_;

@@ -113,7 +113,7 @@ void TWaylineLabel::DoDrawText(TRect &Rect, Cardinal Flags)
         const Segment &seg = segments_[static_cast<size_t>(i)];
         if (seg.Text.isEmpty())
             continue;
-        const bool hovered = i == hoverIndex_;
+        const bool hovered = i == HoverIndex();
         const Int64 extentLeft = Int64(seg.Rect.Left) - (rtl ? gap + 1 : 0);
         const Int64 extentRight = Int64(seg.Rect.Right) + (rtl ? 0 : gap + 1);
         if (!hovered && (extentRight < visibleLeft || extentLeft > visibleRight))

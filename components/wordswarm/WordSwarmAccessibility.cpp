@@ -70,13 +70,13 @@ bool TCustomWordSwarm::GetAccessiblePart(Integer Index, TAccessiblePart &Part) c
     Part.Name = item->Caption();
     Part.Description = item->Hint();
     Part.Value = QString::number(item->Value());
-    Part.Bounds = item == hoverItem_ ? layout.HoverItemRect : layout.ItemRect;
+    Part.Bounds = item == HoverItem() ? layout.HoverItemRect : layout.ItemRect;
     Part.States.Include(asSelectable);
     if (TabStop())
         Part.States.Include(asFocusable);
     if (item->Selected() || item == selectedItem_)
         Part.States.Include(asSelected);
-    if (item == hoverItem_) {
+    if (item == HoverItem()) {
         Part.States.Include(asHotTracked);
         Part.States.Include(asFocused);
     }
@@ -87,7 +87,7 @@ bool TCustomWordSwarm::GetAccessiblePart(Integer Index, TAccessiblePart &Part) c
 
 Integer TCustomWordSwarm::AccessibleFocusPart() const
 {
-    return AccessiblePartOf(hoverItem_);
+    return AccessiblePartOf(HoverItem());
 }
 
 // ---------------------------------------------------------------- press
@@ -127,22 +127,10 @@ void TCustomWordSwarm::AccessibleLayoutChanged()
 
 void TCustomWordSwarm::AccessibleSelectionChanged()
 {
-    if (!AccessibilityActive())
-        return;
-    const Integer part = AccessiblePartOf(selectedItem_);
-    if (part >= 0)
-        NotifyAccessible(this, aeSelection, part);
-    else
-        NotifyAccessible(this, aeSelectionWithin);
+    hover_.AnnounceSelection(selectedItem_);
 }
 
 void TCustomWordSwarm::AccessibleItemSelected(TWordSwarmItem *Item)
 {
-    if (!AccessibilityActive())
-        return;
-    const Integer part = AccessiblePartOf(Item);
-    if (part < 0)
-        NotifyAccessible(this, aeSelectionWithin);
-    else
-        NotifyAccessible(this, Item->Selected() ? aeSelectionAdd : aeSelectionRemove, part);
+    hover_.AnnounceSelectionChange(Item, Item && Item->Selected());
 }

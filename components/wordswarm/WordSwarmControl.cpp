@@ -34,8 +34,10 @@ TCustomWordSwarm::TCustomWordSwarm(TComponent *AOwner) : TGraphicControl(AOwner)
     padding_.SetOnChange([this](TObject *Sender) { PaddingChanged(Sender); });
 
     // The other properties start from their member initialisers
-    // (TWordSwarmDefaults); these follow the font and cursor the control has.
-    savedCursor_ = Cursor();
+    // (TWordSwarmDefaults); the hover style and the largest font size follow
+    // the font the control has.
+    hover_.SetOnChange([this](TWordSwarmItem *Old) { HoverChanged(Old); });
+    hover_.SetAccessibleIndex([this](TWordSwarmItem *Item) { return AccessiblePartOf(Item); });
     hoverStyle_ = Font()->Style() + fsUnderline;
     maxFontSize_ = 2 * Font()->Size() + 1;
     FontMetrics.Rebuild(*Font(), 0, maxFontSize_);
@@ -58,7 +60,7 @@ TCustomWordSwarm::~TCustomWordSwarm()
     // layout pass or repaint.
     Destroying();
     SetStyler(nullptr);
-    hoverItem_ = nullptr;
+    hover_.Forget();
     selectedItem_ = nullptr;
     // Items first: they may still ask the control about itself as they go.
     items_.reset();
@@ -521,17 +523,16 @@ void TCustomWordSwarm::ItemRemoving(TWordSwarmItem *Item)
 {
     // Runs from the item's destructor, which an exception must not leave: when
     // a hover or selection handler raises, the references are still dropped
-    // and the error goes no further.
+    // (the hover item's cursor given back) and the error goes no further.
     try {
         if (Item == selectedItem_)
             SetSelectedItem(nullptr);
-        if (Item == hoverItem_)
-            SetHoverItem(nullptr);
+        hover_.Removing(Item);
     } catch (...) {
         if (Item == selectedItem_)
             selectedItem_ = nullptr;
-        if (Item == hoverItem_)
-            hoverItem_ = nullptr;
+        if (Item == HoverItem())
+            hover_.Drop();
     }
 }
 

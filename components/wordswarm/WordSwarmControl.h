@@ -32,6 +32,7 @@
 #include "framework/controls/Accessibility.h"
 #include "framework/controls/Control.h"
 #include "framework/controls/GraphicControl.h"
+#include "framework/controls/PartTracker.h"
 #include "framework/core/Streams.h"
 #include "framework/core/StringList.h"
 #include "framework/graphics/TextMetrics.h"
@@ -180,7 +181,7 @@ public:
     // A copy of an item's layout; a null item leaves Layout untouched.
     void GetItemLayout(TWordSwarmItem *Item, TTagItemLayout &Layout) const;
 
-    TWordSwarmItem *HoverItem() const { return hoverItem_; }
+    TWordSwarmItem *HoverItem() const { return hover_.Hot(); }
     TWordSwarmItem *SelectedItem() const { return selectedItem_; }
     void SetSelectedItem(TWordSwarmItem *Item);
     // Clears every item's Selected flag and SelectedItem, with one layout pass.
@@ -316,8 +317,8 @@ protected:
     // Makes Item the current tag of the keyboard (the hover item) and
     // announces it as the focused part.
     void FocusItem(TWordSwarmItem *Item);
-    // The tag a key moves to from the current one, or null.
-    TWordSwarmItem *KeyTarget(Word Key);
+    // The tag a move leads to from the current one, or null.
+    TWordSwarmItem *KeyTarget(TPartMove Move);
 
     // ---- announcements (WordSwarmAccessibility.cpp)
     // A layout pass or a page change replaced the tags shown.
@@ -354,6 +355,9 @@ protected:
     void ThemedTextOut(TCanvas *Canvas, const String &Text, Cardinal TextFlags, TRect &Rect);
 
     // ---- interaction helpers (WordSwarmInteraction.cpp)
+    // Told by the hover tracker after the hover item changed: repaints the
+    // old and the new hover item, raises OnHoverChange.
+    void HoverChanged(TWordSwarmItem *Old);
     // Repaints R (client coordinates) only.
     virtual void InvalidateItemRect(const TRect &R);
     // Stores SelectedItem and repaints the old and the new selected item.
@@ -412,9 +416,10 @@ protected:
     bool transparentSet_ = false;
     bool useSpeedSort_ = false;
 
-    TWordSwarmItem *hoverItem_ = nullptr;
+    // The hover item, which is also the keyboard's current tag, and the
+    // cursor over it.
+    TPartTracker<TWordSwarmItem *> hover_{*this, nullptr};
     TWordSwarmItem *selectedItem_ = nullptr;
-    TCursor savedCursor_ = crDefault;
     TCustomWordSwarmStyler *styler_ = nullptr;
     // The page description last announced.
     String accessibleDescription_;

@@ -188,7 +188,7 @@ Integer TCustomWordSwarm::layOut(bool Repaint, bool MayRestart, bool &Restart)
     TLayoutHost host(*this);
     const TWordSwarmLayoutState state{pageCount_,    firstIndex_, lastIndex_,    displayedCount_,
                                       visibleCount_, rowCount_,   pageRowCount_, AutoScaleFactor,
-                                      pageIndex_,    hoverItem_};
+                                      pageIndex_,    hover_.Hot()};
     TWordSwarmLayoutPass pass(items_->ItemList().List(), items_->LayoutTable(InternalKey), FontMetrics, state,
                               host);
     const TWordSwarmLayoutPass::TOutcome outcome = pass.Run(AutoSize(), Repaint, MayRestart);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: the WordSwarm authors
 // SPDX-License-Identifier: MIT
 // Interaction of the tag cloud with the pointer and the application: hit
-// testing, the hover item with its cursor, event and repaint, clicks and
+// testing, the hover item (kept with its cursor by the part tracker) with
+// its event and repaint, clicks and
 // double clicks on items, per-item hints, the current (selected) item,
 // repainting single items in place, and switching pages.
 //
@@ -21,6 +22,16 @@ bool HoverColSpaceOnLeft(TAlignment Alignment, TBiDiMode BiDiMode)
     if (Alignment == taRightJustify)
         return true;
     return Alignment == taCenter && (BiDiMode == bdRightToLeft || BiDiMode == bdRightToLeftNoAlign);
+}
+
+// Widens R by the hover column space of ColSpacing pixels on its side.
+void WidenByHoverColSpace(TRect &R, Integer ColSpacing, TAlignment Alignment, TBiDiMode BiDiMode)
+{
+    const Integer w = ColSpacing - (ColSpacing / 6 + 1);
+    if (HoverColSpaceOnLeft(Alignment, BiDiMode))
+        R.Left -= w;
+    else
+        R.Right += w;
 }
 
 } // namespace
@@ -56,13 +67,9 @@ TWordSwarmItem *TCustomWordSwarm::ItemAtPos(Integer X, Integer Y)
 
 bool TCustomWordSwarm::AddHoverColSpace(TWordSwarmItem *Item, TRect &R) const
 {
-    if (!hoverColSpace_ || colSpacing_ <= 0 || !Item || Item != hoverItem_)
+    if (!hoverColSpace_ || colSpacing_ <= 0 || !Item || Item != HoverItem())
         return false;
-    const Integer w = colSpacing_ - (colSpacing_ / 6 + 1);
-    if (HoverColSpaceOnLeft(alignment_, BiDiMode()))
-        R.Left -= w;
-    else
-        R.Right += w;
+    WidenByHoverColSpace(R, colSpacing_, alignment_, BiDiMode());
     return true;
 }
 
@@ -77,38 +84,32 @@ bool TCustomWordSwarm::RepaintsWholeControl() const
 
 void TCustomWordSwarm::SetHoverItem(TWordSwarmItem *Item)
 {
-    if (Item == hoverItem_)
-        return;
-    const bool whole = RepaintsWholeControl();
-    if (hoverItem_ && CanRepaint() && !whole) {
-        // The old area is taken while the old item still owns the hover
-        // column space.
-        TRect r = hoverItem_->HoverFrameRect();
-        AddHoverColSpace(hoverItem_, r);
-        hoverItem_ = Item;
-        InvalidateItemRect(r);
-    } else
-        hoverItem_ = Item;
+    hover_.SetHot(Item, hoverCursor_);
+}
 
-    if (hoverItem_) {
-        if (Cursor() != hoverCursor_)
-            savedCursor_ = Cursor();
-        SetCursor(hoverCursor_);
-    } else
-        SetCursor(savedCursor_);
+void TCustomWordSwarm::HoverChanged(TWordSwarmItem *Old)
+{
+    const bool whole = RepaintsWholeControl();
+    if (Old && CanRepaint() && !whole) {
+        // The old area with the hover column space it had while hovered.
+        TRect r = Old->HoverFrameRect();
+        if (hoverColSpace_ && colSpacing_ > 0)
+            WidenByHoverColSpace(r, colSpacing_, alignment_, BiDiMode());
+        InvalidateItemRect(r);
+    }
 
     if (onHoverChange_)
-        onHoverChange_(this, hoverItem_);
+        onHoverChange_(this, HoverItem());
     if (HostListeners.HoverChange)
-        HostListeners.HoverChange(this, hoverItem_);
+        HostListeners.HoverChange(this, HoverItem());
 
     if (whole) {
         RepaintAll();
         return;
     }
-    if (hoverItem_ && CanRepaint()) {
-        TRect r = hoverItem_->HoverFrameRect();
-        AddHoverColSpace(hoverItem_, r);
+    if (HoverItem() && CanRepaint()) {
+        TRect r = HoverItem()->HoverFrameRect();
+        AddHoverColSpace(HoverItem(), r);
         InvalidateItemRect(r);
     }
 }
@@ -194,33 +195,32 @@ void TCustomWordSwarm::InvalidateItemRect(const TRect &R)
 void TCustomWordSwarm::MouseMove(TShiftState Shift, Integer X, Integer Y)
 {
     TGraphicControl::MouseMove(Shift, X, Y);
-    if (hoverItem_ && PtInRect(hoverItem_->HoverFrameRect(), Point(X, Y)))
+    if (HoverItem() && PtInRect(HoverItem()->HoverFrameRect(), Point(X, Y)))
         return;
     SetHoverItem(ItemAtPos(X, Y));
 }
 
 void TCustomWordSwarm::CMMouseLeave()
 {
-    if (hoverItem_)
-        SetHoverItem(nullptr);
+    hover_.ClearHot();
     TGraphicControl::CMMouseLeave();
 }
 
 void TCustomWordSwarm::Click()
 {
-    if (hoverItem_ && onTagClick_)
-        onTagClick_(this, hoverItem_);
-    if (hoverItem_ && HostListeners.TagClick)
-        HostListeners.TagClick(this, hoverItem_);
+    if (HoverItem() && onTagClick_)
+        onTagClick_(this, HoverItem());
+    if (HoverItem() && HostListeners.TagClick)
+        HostListeners.TagClick(this, HoverItem());
     TGraphicControl::Click();
 }
 
 void TCustomWordSwarm::DblClick()
 {
-    if (hoverItem_ && onTagDblClick_)
-        onTagDblClick_(this, hoverItem_);
-    if (hoverItem_ && HostListeners.TagDblClick)
-        HostListeners.TagDblClick(this, hoverItem_);
+    if (HoverItem() && onTagDblClick_)
+        onTagDblClick_(this, HoverItem());
+    if (HoverItem() && HostListeners.TagDblClick)
+        HostListeners.TagDblClick(this, HoverItem());
     TGraphicControl::DblClick();
 }
 
@@ -229,14 +229,14 @@ Integer TCustomWordSwarm::CMHintShow(THintInfo &Info)
     if (!ShowHint())
         return 1;
     String hintText;
-    if (hoverItem_) {
-        hintText = hoverItem_->Hint();
+    if (TWordSwarmItem *hover = HoverItem()) {
+        hintText = hover->Hint();
         // Asked again once the pointer leaves the item.
-        Info.CursorRect = hoverItem_->ItemRect();
+        Info.CursorRect = hover->ItemRect();
     } else
         hintText = Hint();
     if (onTagHint_)
-        onTagHint_(this, hoverItem_, hintText);
+        onTagHint_(this, HoverItem(), hintText);
     Info.HintStr = hintText;
     return hintText.isEmpty() ? 1 : 0;
 }

@@ -16,11 +16,12 @@
 //   Enter, Space        a click on the current tag
 //
 // Rows (columns) are read from the placed rectangles: consecutive tags of
-// the page that overlap across the flow share a line.
+// the page that overlap across the flow share a line. Which move a key asks
+// for, the steps along the reading order, and the focus with its
+// announcements are the part tracker's (PartTracker.h).
 //
 // Sections: lines - moving - keys and focus
 #include "components/wordswarm/WordSwarmControl.h"
-#include "framework/controls/KeyCodes.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -91,7 +92,7 @@ Integer Centre2(Integer lo, Integer hi)
 
 // ---------------------------------------------------------------- moving
 
-TWordSwarmItem *TCustomWordSwarm::KeyTarget(Word Key)
+TWordSwarmItem *TCustomWordSwarm::KeyTarget(TPartMove Move)
 {
     std::vector<TPlaced> placed;
     TTagItemLayout layout;
@@ -109,16 +110,15 @@ TWordSwarmItem *TCustomWordSwarm::KeyTarget(Word Key)
     for (const TLine &line : lines)
         for (const TPlaced &p : line.Items)
             sequence.push_back(p.Item);
-    if (Key == VK_HOME)
-        return sequence.front();
-    if (Key == VK_END)
-        return sequence.back();
+    const auto count = static_cast<Integer>(sequence.size());
+    if (Move == pmFirst || Move == pmLast)
+        return sequence[static_cast<size_t>(StepAlong(count, -1, Move))];
 
     size_t lineIndex = 0, at = 0;
     bool found = false;
     for (size_t l = 0; l < lines.size() && !found; ++l)
         for (size_t i = 0; i < lines[l].Items.size(); ++i)
-            if (lines[l].Items[i].Item == hoverItem_) {
+            if (lines[l].Items[i].Item == HoverItem()) {
                 lineIndex = l;
                 at = i;
                 found = true;
@@ -128,22 +128,16 @@ TWordSwarmItem *TCustomWordSwarm::KeyTarget(Word Key)
     if (!found)
         return sequence.front();
 
-    const Word forward = vertical ? VK_DOWN : rtl ? VK_LEFT : VK_RIGHT;
-    const Word backward = vertical ? VK_UP : rtl ? VK_RIGHT : VK_LEFT;
-    const auto pos =
-        static_cast<size_t>(std::find(sequence.begin(), sequence.end(), hoverItem_) - sequence.begin());
-    if (Key == forward)
-        return pos + 1 < sequence.size() ? sequence[pos + 1] : nullptr;
-    if (Key == backward)
-        return pos > 0 ? sequence[pos - 1] : nullptr;
+    if (Move == pmNext || Move == pmPrevious) {
+        const auto pos =
+            static_cast<Integer>(std::find(sequence.begin(), sequence.end(), HoverItem()) - sequence.begin());
+        const Integer to = StepAlong(count, pos, Move);
+        return to < 0 ? nullptr : sequence[static_cast<size_t>(to)];
+    }
 
-    // Across the lines: the neighbouring line on the side the key points
+    // Across the lines: the neighbouring line on the side the move points
     // to, and on it the tag nearest along the flow.
-    Integer sign = 0;
-    if (vertical)
-        sign = Key == VK_RIGHT ? 1 : Key == VK_LEFT ? -1 : 0;
-    else
-        sign = Key == VK_DOWN ? 1 : Key == VK_UP ? -1 : 0;
+    const Integer sign = Move == pmNextLine ? 1 : Move == pmPreviousLine ? -1 : 0;
     if (sign == 0)
         return nullptr;
     const TLine &current = lines[lineIndex];
@@ -175,11 +169,7 @@ TWordSwarmItem *TCustomWordSwarm::KeyTarget(Word Key)
 
 void TCustomWordSwarm::FocusItem(TWordSwarmItem *Item)
 {
-    if (!Item)
-        return;
-    SetHoverItem(Item);
-    if (AccessibilityActive() && Focused() && Item == hoverItem_)
-        NotifyAccessible(this, aeFocus, AccessiblePartOf(Item));
+    hover_.Focus(Item, hoverCursor_);
 }
 
 // ---------------------------------------------------------------- keys and focus
@@ -187,35 +177,32 @@ void TCustomWordSwarm::FocusItem(TWordSwarmItem *Item)
 void TCustomWordSwarm::KeyDown(Word &Key, TShiftState Shift)
 {
     TGraphicControl::KeyDown(Key, Shift);
-    if (Shift.Contains(ssCtrl) || Shift.Contains(ssAlt))
-        return;
-    switch (Key) {
-    case VK_RETURN:
-    case VK_SPACE:
-        if (hoverItem_ && AccessiblePartOf(hoverItem_) >= 0)
-            ClickItem(hoverItem_);
+    const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
+    const TPartMove move = PartMoveForKey(Key, Shift,
+                                          direction_ == wsdVertical ? pfTopToBottom
+                                          : rtl                     ? pfRightToLeft
+                                                                    : pfLeftToRight);
+    switch (move) {
+    case pmNone:
+        break;
+    case pmPress:
+        if (HoverItem() && AccessiblePartOf(HoverItem()) >= 0)
+            ClickItem(HoverItem());
         Key = 0;
         break;
-    case VK_PRIOR:
-    case VK_NEXT: {
-        const Integer page = pageIndex_ + (Key == VK_NEXT ? 1 : -1);
+    case pmPreviousPage:
+    case pmNextPage: {
+        const Integer page = pageIndex_ + (move == pmNextPage ? 1 : -1);
         Key = 0;
         if (page < 0 || page >= pageCount_)
             break;
         SetPageIndex(page);
-        FocusItem(KeyTarget(VK_HOME));
+        FocusItem(KeyTarget(pmFirst));
         break;
     }
-    case VK_HOME:
-    case VK_END:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-        FocusItem(KeyTarget(Key));
-        Key = 0;
-        break;
     default:
+        FocusItem(KeyTarget(move));
+        Key = 0;
         break;
     }
 }
@@ -225,29 +212,23 @@ void TCustomWordSwarm::DoEnter()
     TGraphicControl::DoEnter();
     // Reached by the keyboard, the control shows where it stands; a click
     // that brings the focus leaves the tag under the pointer alone.
-    if (hoverItem_ && AccessiblePartOf(hoverItem_) >= 0) {
-        if (AccessibilityActive())
-            NotifyAccessible(this, aeFocus, AccessiblePartOf(hoverItem_));
-    } else if (!MouseInClient())
-        FocusItem(KeyTarget(VK_HOME));
+    hover_.FocusEntered([this] { return KeyTarget(pmFirst); }, hoverCursor_);
 }
 
 void TCustomWordSwarm::DoExit()
 {
     TGraphicControl::DoExit();
-    if (ComponentState().Contains(csDestroying))
-        return;
     // The keyboard's tag goes with the focus; the pointer's stays.
-    if (hoverItem_ && !MouseInClient())
-        SetHoverItem(nullptr);
+    hover_.FocusLeft();
 }
 
 bool TCustomWordSwarm::GetFocusRect(TRect &Rect)
 {
-    if (!hoverItem_ || !hoverItem_->Visible())
+    TWordSwarmItem *hover = HoverItem();
+    if (!hover || !hover->Visible())
         return false;
     TTagItemLayout layout;
-    GetItemLayout(hoverItem_, layout);
+    GetItemLayout(hover, layout);
     if (layout.Page != pageIndex_)
         return false;
     Rect = layout.HoverFrameRect;

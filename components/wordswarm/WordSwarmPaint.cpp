@@ -116,7 +116,7 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
         if (item->Visible() && item->Page() == pageIndex_) {
             if (!IntersectRect(common, item->HoverFrameRect(), reach))
                 continue;
-            if (item == hoverItem_)
+            if (item == HoverItem())
                 keptHover = item;
             else if (item == selectedItem_)
                 keptSelected = item;
@@ -158,7 +158,7 @@ void TCustomWordSwarm::DrawItem(const TDrawItemsState &State, TWordSwarmItem *It
         penStyle = psClear;
         roundedSize = 0;
     } else {
-        const bool hover = Item == hoverItem_;
+        const bool hover = Item == HoverItem();
         const bool selected = Item == selectedItem_ || Item->Selected();
         if (hover || selected) {
             const TTagItemFrame *look = hover ? HoverFrame() : SelectedFrame();
