@@ -13,7 +13,8 @@ using namespace WaylineDetail;
 // ---------------------------------------------------------------- construction and properties
 
 TWaylineLabel::TWaylineLabel(TComponent *AOwner)
-    : TCustomLabel(AOwner), hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}), lastAlignment_(Alignment())
+    : TCustomLabel(AOwner), hoverStyle_(Font()->Style() + TFontStyles{fsUnderline}),
+      lastAlignment_(Alignment())
 {
     hover_.SetOnChange([this](Integer) { Invalidate(); });
     hover_.SetAccessibleIndex([this](Integer Index) { return accessiblePartOf(Index); });
