@@ -19,7 +19,7 @@ out=${1:-$root/build-deb}
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
 packages=(debhelper dpkg-dev fakeroot lintian cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev zlib1g-dev
-          libgl-dev fonts-dejavu-core)
+          libgl-dev fonts-dejavu-core doxygen graphviz)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -65,6 +65,7 @@ if [ "$install_check" = 1 ]; then
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM wordswarm-render --header \
     /usr/lib/*/wordswarm/fullshow/Country.csv -o "$shot/countries.svg"
   grep -q "<text" "$shot/countries.svg"
+  test -s /usr/share/doc/wordswarm-doc/html/index.html
   rm -rf "$shot"
   echo "installed programs ran"
   $sudo_cmd dpkg --purge "${names[@]}"
