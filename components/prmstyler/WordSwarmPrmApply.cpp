@@ -67,7 +67,8 @@ TCursor ReadCursor(const TStyleParams &P, const String &K, TCursor Current)
 // Sets the property of one key from the style, as its codec says.
 void ApplyKey(const TStyleParams &P, const TStyleKey &K, TCustomWordSwarm &Control)
 {
-    const String key = QString::fromLatin1(K.Key);
+    // Table keys are ASCII; lowered once here, the lookups take them as they are.
+    const String key = QString::fromLatin1(K.Key).toLower();
     switch (K.Codec) {
     case TStyleCodec::Boolean: {
         const auto &p = std::get<TStyleAccessor<bool>>(K.Property);

@@ -9,6 +9,30 @@
 
 // ---------------------------------------------------------------- key lookup
 
+namespace {
+
+// Keys are stored in lower case. Keys are mostly ASCII: those are lowered
+// here, and only others go through the full case mapping (which gives the
+// same for ASCII).
+String LowerKey(const String &Key)
+{
+    bool upper = false;
+    for (QChar c : Key) {
+        if (c.unicode() >= 0x80)
+            return AnsiLowerCase(Key);
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper)
+        return Key;
+    String lower = Key;
+    for (QChar &c : lower)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(char16_t(c.unicode() + 32));
+    return lower;
+}
+
+} // namespace
+
 TStyleParams::TStyleParams(const TStrings &List)
 {
     const Integer n = List.Count();
@@ -19,7 +43,7 @@ TStyleParams::TStyleParams(const TStrings &List)
         if (eq < 0)
             continue;
         // The first line of a key wins.
-        const String key = AnsiLowerCase(line.left(eq));
+        const String key = LowerKey(line.left(eq));
         if (!values_.contains(key))
             values_.insert(key, line.mid(eq + 1));
     }
@@ -29,20 +53,6 @@ bool TStyleParams::Has(const String &Key) const
 {
     return Find(Key) != nullptr;
 }
-
-namespace {
-
-// Keys are stored in lower case; most keys asked for are lower-case ASCII
-// already and need no new string.
-String LowerKey(const String &Key)
-{
-    for (QChar c : Key)
-        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z'))
-            return AnsiLowerCase(Key);
-    return Key;
-}
-
-} // namespace
 
 const String *TStyleParams::Find(const String &Key) const
 {

@@ -4,8 +4,12 @@
 // and RGB values.
 #include "framework/core/Colors.h"
 #include "framework/core/SysUtils.h"
+#include <QByteArray>
+#include <QHash>
+#include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -263,22 +267,36 @@ constexpr TColor kSystemColors[] = {
     RGB(240, 240, 240), // 30 menu bar
 };
 
-bool sameIdent(const String &ident, const char *name)
+constexpr qsizetype longestIdent()
 {
-    // ASCII case-insensitive, without building a string per entry.
-    const qsizetype n = ident.size();
-    qsizetype i = 0;
-    for (; i < n && name[i]; ++i) {
-        char16_t a = ident[i].unicode();
-        char16_t b = static_cast<unsigned char>(name[i]);
-        if (a >= u'A' && a <= u'Z')
-            a = a + 32;
-        if (b >= u'A' && b <= u'Z')
-            b = b + 32;
-        if (a != b)
-            return false;
-    }
-    return i == n && name[i] == 0;
+    qsizetype n = 0;
+    for (const ColorIdent &e : kColors)
+        n = std::max(n, qsizetype(std::char_traits<char>::length(e.name)));
+    for (const ColorIdent &e : kAliases)
+        n = std::max(n, qsizetype(std::char_traits<char>::length(e.name)));
+    return n;
+}
+
+// The names in ASCII lower case, each with its colour: the first entry of a
+// name wins, aliases after the table. Style files and forms give colours by
+// name, so a name is looked up here rather than compared with every entry.
+const QHash<QByteArray, TColor> &identIndex()
+{
+    static const QHash<QByteArray, TColor> index = [] {
+        QHash<QByteArray, TColor> h;
+        h.reserve(qsizetype(std::size(kColors) + std::size(kAliases)));
+        auto add = [&](const ColorIdent &e) {
+            const QByteArray key = QByteArray(e.name).toLower();
+            if (!h.contains(key))
+                h.insert(key, e.color);
+        };
+        for (const ColorIdent &e : kColors)
+            add(e);
+        for (const ColorIdent &e : kAliases)
+            add(e);
+        return h;
+    }();
+    return index;
 }
 
 } // namespace
@@ -311,17 +329,25 @@ String ColorToString(TColor c)
 
 bool IdentToColor(const String &ident, TColor &color)
 {
-    for (const ColorIdent &e : kColors)
-        if (sameIdent(ident, e.name)) {
-            color = e.color;
-            return true;
-        }
-    for (const ColorIdent &e : kAliases)
-        if (sameIdent(ident, e.name)) {
-            color = e.color;
-            return true;
-        }
-    return false;
+    // Names are ASCII and compared without regard to ASCII case; any other
+    // character matches no name.
+    static constexpr qsizetype longest = longestIdent();
+    if (ident.size() > longest)
+        return false;
+    const QChar *text = ident.constData();
+    QByteArray key(ident.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < ident.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == 0 || c >= 0x80)
+            return false;
+        key[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+    }
+    const QHash<QByteArray, TColor> &index = identIndex();
+    const auto it = index.constFind(key);
+    if (it == index.constEnd())
+        return false;
+    color = it.value();
+    return true;
 }
 
 TColor StringToColor(const String &s)

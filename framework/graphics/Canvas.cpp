@@ -10,6 +10,9 @@
 #include "framework/graphics/TextRender.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 TCanvas::TCanvas()
 {
@@ -291,7 +294,18 @@ void TCanvas::Ellipse(Integer X1, Integer Y1, Integer X2, Integer Y2)
 }
 
 namespace {
-void linePixels(QPoint a, QPoint b, QPolygon &out);
+void linePixels(QPoint a, QPoint b, const TRect *visible, QPolygon &out);
+
+// The area lines are cut to, with a pixel to spare: the clip, or what the
+// canvas covers; none when the canvas does not know it.
+std::optional<TRect> lineArea(const TCanvas &canvas)
+{
+    TRect area = canvas.ClipRect();
+    if (area.Right <= area.Left || area.Bottom <= area.Top)
+        return std::nullopt;
+    InflateRect(area, 1, 1);
+    return area;
+}
 } // namespace
 
 void TCanvas::Polygon(const TPoint *points, Integer count)
@@ -310,9 +324,10 @@ void TCanvas::Polygon(const TPoint *points, Integer count)
         // leaves out a corner depending on the directions of its edges.
         p->setPen(Qt::NoPen);
         p->drawPolygon(poly, Qt::OddEvenFill);
+        const std::optional<TRect> visible = lineArea(*this);
         QPolygon pixels;
         for (Integer i = 0; i < count; ++i)
-            linePixels(poly[i], poly[(i + 1) % count], pixels);
+            linePixels(poly[i], poly[(i + 1) % count], visible ? &*visible : nullptr, pixels);
         p->setPen(QPen(ColorToQColor(pen_.Color()), 1));
         p->drawPoints(pixels);
     } else {
@@ -325,10 +340,46 @@ void TCanvas::Polygon(const TPoint *points, Integer count)
 // ---------------------------------------------------------------- lines
 
 namespace {
-// The pixels of a one-pixel line from a to b, end point excluded (the
-// Bresenham walk of the original line routine).
-void linePixels(QPoint a, QPoint b, QPolygon &out)
+constexpr TRect kEverywhere{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                            std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+
+// The pixels a..b (b excluded) along one axis that fall in lo..hi, in the
+// order of the walk.
+template <typename Add> void axisPixels(int a, int b, int lo, int hi, Add add)
 {
+    const int step = a < b ? 1 : -1;
+    const int first = std::max(std::min(a, b - step), lo), last = std::min(std::max(a, b - step), hi);
+    if (first > last)
+        return;
+    if (step > 0)
+        for (int v = first; v <= last; ++v)
+            add(v);
+    else
+        for (int v = last; v >= first; --v)
+            add(v);
+}
+
+// The pixels of a one-pixel line from a to b, end point excluded (the
+// Bresenham walk of the original line routine). A line along an axis gives
+// only its pixels within area (when the canvas knows what can show): a line
+// of a huge extent would otherwise list every one of its pixels, seen or not.
+void linePixels(QPoint a, QPoint b, const TRect *area, QPolygon &out)
+{
+    if (a == b)
+        return;
+    const TRect &visible = area ? *area : kEverywhere;
+    if (a.x() == b.x()) {
+        if (a.x() >= visible.Left && a.x() < visible.Right)
+            axisPixels(a.y(), b.y(), visible.Top, visible.Bottom - 1,
+                       [&](int y) { out << QPoint(a.x(), y); });
+        return;
+    }
+    if (a.y() == b.y()) {
+        if (a.y() >= visible.Top && a.y() < visible.Bottom)
+            axisPixels(a.x(), b.x(), visible.Left, visible.Right - 1,
+                       [&](int x) { out << QPoint(x, a.y()); });
+        return;
+    }
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
     const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
@@ -358,9 +409,10 @@ void TCanvas::Polyline(const TPoint *points, Integer count)
         return;
     const int w = std::max(1, pen_.Width());
     if (w == 1 && pen_.Style() == psSolid) {
+        const std::optional<TRect> visible = lineArea(*this);
         QPolygon pixels;
         for (Integer i = 0; i + 1 < count; ++i)
-            linePixels(ToQPoint(points[i]), ToQPoint(points[i + 1]), pixels);
+            linePixels(ToQPoint(points[i]), ToQPoint(points[i + 1]), visible ? &*visible : nullptr, pixels);
         p->setPen(QPen(ColorToQColor(pen_.Color()), 1));
         p->drawPoints(pixels);
     } else {

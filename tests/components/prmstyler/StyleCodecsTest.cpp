@@ -35,6 +35,23 @@ TEST(StyleParams, KeysAreFoundCaseInsensitivelyUntrimmedFirstLineWins)
         EXPECT_EQ(TStyleParams::Value(list, S(key)), p.Value(S(key))) << key;
 }
 
+TEST(StyleParams, KeysBeyondAsciiAreLoweredAsText)
+{
+    // ASCII keys are lowered on their own; others go through the text case
+    // mapping, so a key differing in case outside ASCII is found as well.
+    TStringList list;
+    for (const char *line : {"\xC3\x84RGER=1", "MiXeD.Key=2", "\xCE\xA3igma=3"})
+        list.Add(S(line));
+    const TStyleParams p(list);
+    const struct
+    {
+        const char *key, *value;
+    } cases[] = {{"\xC3\xA4rger", "1"}, {"\xC3\x84RGER", "1"}, {"mixed.key", "2"},
+                 {"MIXED.KEY", "2"},    {"\xCF\x83IGMA", "3"}, {"arger", ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(p.Value(S(c.key)), S(c.value)) << c.key;
+}
+
 TEST(StyleCodecs, Boolean)
 {
     struct Case

@@ -104,6 +104,37 @@ TEST(Colors, ParsingAndSystemColours)
 
 // ---------------------------------------------------------------- arithmetic
 
+TEST(Colors, NameLookupEdges)
+{
+    struct Case
+    {
+        QString ident;
+        bool found;
+        TColor color;
+    } cases[] = {
+        {QStringLiteral("clred"), true, clRed},
+        {QStringLiteral("CLRED"), true, clRed},
+        {QStringLiteral("ClWebAliceBlue"), true, RGB(0xF0, 0xF8, 0xFF)},
+        {QStringLiteral("CLDKGRAY"), true, clGray},
+        {QString(), false, 0},
+        {QStringLiteral("cl"), false, 0},
+        {QStringLiteral("clRe"), false, 0},
+        {QStringLiteral("clRedd"), false, 0},
+        {QStringLiteral("clRed "), false, 0},
+        {QStringLiteral("clRed") + QChar(0), false, 0},
+        // Letters outside ASCII match no name, even those that lower-case to
+        // an ASCII letter (the Kelvin sign) or look like one.
+        {QStringLiteral("clR\u0435d"), false, 0},
+        {QString::fromUtf16(u"clBlac\u212A"), false, 0},
+        {QStringLiteral("clWebLightGoldenrodYellow") + QStringLiteral("x").repeated(1000), false, 0},
+    };
+    for (const Case &c : cases) {
+        TColor got = 12345;
+        EXPECT_EQ(IdentToColor(c.ident, got), c.found) << c.ident.toStdString();
+        EXPECT_EQ(got, c.found ? c.color : 12345) << c.ident.toStdString();
+    }
+}
+
 TEST(Arithmetic, RoundHalfToEven)
 {
     const struct

@@ -122,6 +122,34 @@ TEST(CanvasPixels, PolylineLeavesOutItsEndPoint)
     EXPECT_EQ(c->PenPos(), Point(10, 8));
 }
 
+TEST(CanvasPixels, PolylineOfAHugeExtentPaintsWhatShows)
+{
+    // Lines along an axis far longer than the bitmap: only the pixels that
+    // can show are painted (listing all of them would not end in time or
+    // memory), and those are the ones a short line paints.
+    struct Case
+    {
+        TPoint from, to;
+        TPoint inked, blank;
+    } cases[] = {
+        {Point(3, -1000000000), Point(3, 1000000000), Point(3, 11), Point(4, 5)},
+        {Point(3, 1000000000), Point(3, 2), Point(3, 3), Point(3, 1)},
+        {Point(-1000000000, 4), Point(1000000000, 4), Point(13, 4), Point(5, 5)},
+        {Point(1000000000, 4), Point(7, 4), Point(8, 4), Point(6, 4)},
+        {Point(100, -1000000000), Point(100, 1000000000), Point(-1, -1), Point(13, 5)},
+    };
+    for (const Case &k : cases) {
+        auto b = WhiteBitmap(14, 12);
+        TCanvas *c = b->Canvas();
+        c->Pen()->SetColor(clBlack);
+        c->Polyline({k.from, k.to});
+        if (k.inked.X >= 0)
+            EXPECT_EQ(PixelAt(*b, k.inked.X, k.inked.Y), clBlack) << k.from.X << "," << k.from.Y;
+        EXPECT_EQ(PixelAt(*b, k.blank.X, k.blank.Y), clWhite) << k.from.X << "," << k.from.Y;
+        EXPECT_EQ(c->PenPos(), k.to);
+    }
+}
+
 TEST(CanvasPixels, LineToLeavesOutItsEndPointAndMovesThePen)
 {
     auto b = WhiteBitmap(12, 12);
