@@ -143,6 +143,10 @@ public:
     Integer AccessiblePartCount() const override;
     bool GetAccessiblePart(Integer Index, TAccessiblePart &Part) const override;
     bool AccessiblePress(Integer Index) override;
+    // Tags are known by their items, labels by their place in the band,
+    // page numbers by the page they turn to.
+    TAccessibleKey AccessiblePartKey(Integer Index) const override;
+    Integer AccessiblePartIndex(TAccessibleKey Key) const override;
 
 protected:
     // ---- overrides of the base control

@@ -61,7 +61,8 @@ bool TKeyShelf::GetAccessiblePart(Integer Index, TAccessiblePart &Part) const
     Part = TAccessiblePart{};
     const Integer label = Index - tags;
     if (const TKSGuideMetrics *metrics = LabelMetrics(label)) {
-        Part.Name = LabelCaption(label);
+        // Blanks that make a separator wide are no name.
+        Part.Name = LabelCaption(label).trimmed();
         Part.Bounds = metrics->FrameRect;
         if (metrics->Separator) {
             Part.Role = arSeparator;
@@ -69,7 +70,9 @@ bool TKeyShelf::GetAccessiblePart(Integer Index, TAccessiblePart &Part) const
             return true;
         }
         Part.Role = arPageTab;
-        Part.Description = metrics->Prefix;
+        // The prefix a label filters by, unless the label says it already.
+        if (metrics->Prefix.compare(Part.Name, Qt::CaseInsensitive) != 0)
+            Part.Description = metrics->Prefix;
         Part.States.Include(asSelectable);
         if (label == SelectedIndex())
             Part.States.Include(asSelected);
@@ -94,6 +97,46 @@ bool TKeyShelf::GetAccessiblePart(Integer Index, TAccessiblePart &Part) const
     if (!Enabled())
         Part.States.Include(asUnavailable);
     return true;
+}
+
+namespace {
+// Keys of the parts after the tags (whose keys are item IDs, below 2^32).
+constexpr TAccessibleKey LabelKeys = TAccessibleKey(1) << 32;
+constexpr TAccessibleKey PageKeys = TAccessibleKey(2) << 32;
+constexpr TAccessibleKey KindMask = ~TAccessibleKey(0xFFFFFFFFu);
+} // namespace
+
+TAccessibleKey TKeyShelf::AccessiblePartKey(Integer Index) const
+{
+    const Integer tags = TCustomWordSwarm::AccessiblePartCount();
+    if (Index < tags)
+        return TCustomWordSwarm::AccessiblePartKey(Index);
+    const Integer label = Index - tags;
+    if (label < LabelCount())
+        return LabelKeys | static_cast<TAccessibleKey>(label);
+    const std::vector<TPageBox> boxes = PageBoxes();
+    const Integer page = label - LabelCount();
+    if (page < 0 || page >= static_cast<Integer>(boxes.size()))
+        return ~TAccessibleKey(0);
+    return PageKeys | static_cast<TAccessibleKey>(boxes[static_cast<size_t>(page)].Page);
+}
+
+Integer TKeyShelf::AccessiblePartIndex(TAccessibleKey Key) const
+{
+    const TAccessibleKey kind = Key & KindMask;
+    const auto number = static_cast<Integer>(Key & 0xFFFFFFFFu);
+    if (kind == 0)
+        return TCustomWordSwarm::AccessiblePartIndex(Key);
+    const Integer tags = TCustomWordSwarm::AccessiblePartCount();
+    if (kind == LabelKeys)
+        return number < LabelCount() ? tags + number : -1;
+    if (kind != PageKeys)
+        return -1;
+    const std::vector<TPageBox> boxes = PageBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].Page == number)
+            return tags + LabelCount() + static_cast<Integer>(i);
+    return -1;
 }
 
 // What a click does: a label is chosen, a page number turns the page.

@@ -2,11 +2,20 @@
 // SPDX-License-Identifier: MIT
 // The tag cloud as assistive technology sees it: a list whose parts are the
 // tags of the current page, in collection order (the order the layout
-// placed them in). A tag's name is its caption, its description its hint,
-// its value its Value; it is selected when its Selected flag is set or it
-// is the SelectedItem, hot-tracked while it is the hover item, and
-// unavailable while the control is disabled. Pressing it does what a click
-// does.
+// placed them in). A tag's name is its caption; its description is its
+// hint followed by its Value ("hint, value 12"), because readers speak a
+// list item's description after its name but read no value interface of
+// a list item (that one is for sliders and the like, with a range the
+// values of tags do not have); the value text carries the Value alone. A
+// tag is selected when its Selected flag is set or it is the SelectedItem,
+// hot-tracked while it is the hover item, and unavailable while the control
+// is disabled. Pressing it does what a click does.
+//
+// Each tag is known by its item's ID, so that the object a reader holds
+// stays with its tag across pages and filters. The page's tags are
+// gathered once per change of the items or the layout (AccessiblePage):
+// with tens of thousands of tags on a page, every announcement and every
+// question of a reader would otherwise walk the page again.
 //
 // Sections: parts - press - announcements
 #include "components/wordswarm/WordSwarmControl.h"
@@ -31,13 +40,50 @@ std::vector<TWordSwarmItem *> TCustomWordSwarm::PageItems() const
     return list;
 }
 
+const TCustomWordSwarm::TAccessiblePage &TCustomWordSwarm::AccessiblePage() const
+{
+    TAccessiblePage &page = accessiblePage_;
+    const Integer count = Items()->Count();
+    if (page.Valid && page.Page == pageIndex_ && page.First == firstIndex_ && page.Last == lastIndex_ &&
+        page.Count == count)
+        return page;
+    page.Items = PageItems();
+    page.Places.clear();
+    page.Places.reserve(page.Items.size());
+    for (size_t i = 0; i < page.Items.size(); ++i)
+        page.Places.emplace(page.Items[i]->ID(), static_cast<Integer>(i));
+    page.Page = pageIndex_;
+    page.First = firstIndex_;
+    page.Last = lastIndex_;
+    page.Count = count;
+    page.Valid = true;
+    return page;
+}
+
 Integer TCustomWordSwarm::AccessiblePartOf(const TWordSwarmItem *Item) const
 {
     if (!Item)
         return -1;
-    const std::vector<TWordSwarmItem *> list = PageItems();
-    const auto it = std::find(list.begin(), list.end(), Item);
-    return it == list.end() ? -1 : static_cast<Integer>(it - list.begin());
+    const TAccessiblePage &page = AccessiblePage();
+    const auto it = page.Places.find(Item->ID());
+    return it == page.Places.end() || page.Items[static_cast<size_t>(it->second)] != Item ? -1 : it->second;
+}
+
+TAccessibleKey TCustomWordSwarm::AccessiblePartKey(Integer Index) const
+{
+    const TAccessiblePage &page = AccessiblePage();
+    if (Index < 0 || Index >= static_cast<Integer>(page.Items.size()))
+        return ~TAccessibleKey(0);
+    return static_cast<TAccessibleKey>(static_cast<uint32_t>(page.Items[static_cast<size_t>(Index)]->ID()));
+}
+
+Integer TCustomWordSwarm::AccessiblePartIndex(TAccessibleKey Key) const
+{
+    if (Key > 0xFFFFFFFFu)
+        return -1;
+    const TAccessiblePage &page = AccessiblePage();
+    const auto it = page.Places.find(static_cast<Integer>(static_cast<uint32_t>(Key)));
+    return it == page.Places.end() ? -1 : it->second;
 }
 
 String TCustomWordSwarm::AccessibleName() const
@@ -54,12 +100,12 @@ String TCustomWordSwarm::AccessibleDescription() const
 
 Integer TCustomWordSwarm::AccessiblePartCount() const
 {
-    return static_cast<Integer>(PageItems().size());
+    return static_cast<Integer>(AccessiblePage().Items.size());
 }
 
 bool TCustomWordSwarm::GetAccessiblePart(Integer Index, TAccessiblePart &Part) const
 {
-    const std::vector<TWordSwarmItem *> list = PageItems();
+    const std::vector<TWordSwarmItem *> &list = AccessiblePage().Items;
     if (Index < 0 || Index >= static_cast<Integer>(list.size()))
         return false;
     TWordSwarmItem *item = list[static_cast<size_t>(Index)];
@@ -68,8 +114,9 @@ bool TCustomWordSwarm::GetAccessiblePart(Integer Index, TAccessiblePart &Part) c
     Part = TAccessiblePart{};
     Part.Role = arListItem;
     Part.Name = item->Caption();
-    Part.Description = item->Hint();
     Part.Value = QString::number(item->Value());
+    Part.Description = item->Hint().isEmpty() ? QStringLiteral("value %1").arg(Part.Value)
+                                              : QStringLiteral("%1, value %2").arg(item->Hint(), Part.Value);
     Part.Bounds = item == HoverItem() ? layout.HoverItemRect : layout.ItemRect;
     Part.States.Include(asSelectable);
     if (TabStop())
@@ -80,8 +127,10 @@ bool TCustomWordSwarm::GetAccessiblePart(Integer Index, TAccessiblePart &Part) c
         Part.States.Include(asHotTracked);
         Part.States.Include(asFocused);
     }
-    if (!Enabled())
+    if (!Enabled()) {
         Part.States.Include(asUnavailable);
+        Part.Pressable = false;
+    }
     return true;
 }
 
@@ -104,7 +153,7 @@ void TCustomWordSwarm::ClickItem(TWordSwarmItem *Item)
 
 bool TCustomWordSwarm::AccessiblePress(Integer Index)
 {
-    const std::vector<TWordSwarmItem *> list = PageItems();
+    const std::vector<TWordSwarmItem *> &list = AccessiblePage().Items;
     if (!Enabled() || Index < 0 || Index >= static_cast<Integer>(list.size()))
         return false;
     ClickItem(list[static_cast<size_t>(Index)]);
@@ -115,6 +164,7 @@ bool TCustomWordSwarm::AccessiblePress(Integer Index)
 
 void TCustomWordSwarm::AccessibleLayoutChanged()
 {
+    InvalidateAccessiblePage();
     if (!AccessibilityActive())
         return;
     NotifyAccessible(this, aeReorder);

@@ -524,6 +524,7 @@ void TCustomWordSwarm::ItemRemoving(TWordSwarmItem *Item)
     // Runs from the item's destructor, which an exception must not leave: when
     // a hover or selection handler raises, the references are still dropped
     // (the hover item's cursor given back) and the error goes no further.
+    InvalidateAccessiblePage();
     try {
         if (Item == selectedItem_)
             SetSelectedItem(nullptr);

@@ -38,6 +38,7 @@
 #include "framework/graphics/TextMetrics.h"
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TCustomWordSwarmStyler;
@@ -209,6 +210,13 @@ public:
     bool GetAccessiblePart(Integer Index, TAccessiblePart &Part) const override;
     Integer AccessibleFocusPart() const override;
     bool AccessiblePress(Integer Index) override;
+    // A tag's key is its item's ID: the same tag is the same accessible
+    // object on every page and after every filter, a new one a new object.
+    TAccessibleKey AccessiblePartKey(Integer Index) const override;
+    Integer AccessiblePartIndex(TAccessibleKey Key) const override;
+    // The items or their layout changed: the page's tags as assistive
+    // technology knows them are gathered again when next asked for.
+    void InvalidateAccessiblePage() { accessiblePage_.Valid = false; }
 
     // ---------------------------------------------------------------- layout results
     Integer PageCount() const { return pageCount_; }
@@ -329,6 +337,18 @@ protected:
     void AccessibleItemSelected(TWordSwarmItem *Item);
     // Number of Item among the accessible parts, or -1.
     Integer AccessiblePartOf(const TWordSwarmItem *Item) const;
+    // The tags of the current page (PageItems) and each one's place among
+    // them by item ID, gathered once per change, so that what assistive
+    // technology asks for a tag costs a table look-up, not a walk over
+    // the page.
+    struct TAccessiblePage
+    {
+        bool Valid = false;
+        Integer Page = -1, First = 0, Last = -1, Count = 0;
+        std::vector<TWordSwarmItem *> Items;
+        std::unordered_map<Integer, Integer> Places;
+    };
+    const TAccessiblePage &AccessiblePage() const;
 
     // ---- virtual operations the class adds
     // The rectangle available for items: the client rectangle less Padding
@@ -423,6 +443,7 @@ protected:
     TCustomWordSwarmStyler *styler_ = nullptr;
     // The page description last announced.
     String accessibleDescription_;
+    mutable TAccessiblePage accessiblePage_;
 
 private:
     // ---- layout pass (WordSwarmControlLayout.cpp)

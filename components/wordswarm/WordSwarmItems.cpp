@@ -371,6 +371,8 @@ void TWordSwarmItems::ItemLeaving(TWordSwarmItem *Item, const TWordSwarmInternal
 
 void TWordSwarmItems::Update(TCollectionItem *Item)
 {
+    if (control_)
+        control_->InvalidateAccessiblePage();
     if (Item || !control_)
         return;
     // Moves made by the sort itself arrive here too.
@@ -386,6 +388,8 @@ void TWordSwarmItems::Update(TCollectionItem *Item)
 void TWordSwarmItems::Notify(TCollectionItem *Item, TCollectionNotification Action)
 {
     layout_.Stale = true;
+    if (control_)
+        control_->InvalidateAccessiblePage();
     if (Action == cnAdded) {
         // An item that went without ever being listed leaves no notice to
         // clear its mark; a new item may have its address.

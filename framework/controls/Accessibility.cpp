@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <map>
 #include <unordered_map>
 
 namespace {
@@ -94,7 +93,7 @@ std::unordered_map<const TAccessibleParts *, TControlAccessible *> &LiveObjects(
 class TPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    TPartAccessible(TControlAccessible *owner, int index) : owner_(owner), index_(index) {}
+    TPartAccessible(TControlAccessible *owner, TAccessibleKey key) : owner_(owner), key_(key) {}
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -118,14 +117,16 @@ public:
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    int Index() const { return index_; }
+    // The part this object stands for now, -1 once it is gone.
+    int Index() const;
+    TAccessibleKey Key() const { return key_; }
     TControlAccessible *Owner() const { return owner_; }
 
 private:
     bool part(TAccessiblePart &p) const;
 
     TControlAccessible *owner_;
-    int index_;
+    TAccessibleKey key_;
 };
 
 // ---------------------------------------------------------------- the control
@@ -173,23 +174,49 @@ public:
 
     int childCount() const override { return parts_ ? std::max(0, parts_->AccessiblePartCount()) : 0; }
 
+    // One object per key, made when first asked for.
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
+        if (!parts_ || index < 0 || index >= childCount())
             return nullptr;
-        if (const auto it = children_.find(index); it != children_.end())
-            return QAccessible::accessibleInterface(it->second);
-        auto *part = new TPartAccessible(const_cast<TControlAccessible *>(this), index);
-        children_[index] = QAccessible::registerAccessibleInterface(part);
+        const TAccessibleKey key = parts_->AccessiblePartKey(index);
+        if (const auto it = children_.find(key); it != children_.end())
+            if (QAccessibleInterface *known = QAccessible::accessibleInterface(it->second))
+                return known;
+        auto *part = new TPartAccessible(const_cast<TControlAccessible *>(this), key);
+        children_[key] = QAccessible::registerAccessibleInterface(part);
         return part;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *part = dynamic_cast<const TPartAccessible *>(child);
-        if (!part || part->Owner() != this || part->Index() >= childCount())
+        if (!part || part->Owner() != this)
             return -1;
         return part->Index();
+    }
+
+    // The part that has Key now, or -1.
+    int IndexOfKey(TAccessibleKey key) const
+    {
+        if (!parts_)
+            return -1;
+        const Integer index = parts_->AccessiblePartIndex(key);
+        return index >= 0 && index < childCount() ? index : -1;
+    }
+
+    // Lets go of the objects whose parts are gone; a reader still holding
+    // one finds it invalid.
+    void Prune()
+    {
+        for (auto it = children_.begin(); it != children_.end();) {
+            if (IndexOfKey(it->first) < 0) {
+                const QAccessible::Id id = it->second;
+                it = children_.erase(it);
+                QAccessible::deleteAccessibleInterface(id);
+            } else
+                ++it;
+        }
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
@@ -222,18 +249,24 @@ public:
 
 private:
     TAccessibleParts *parts_;
-    mutable std::map<int, QAccessible::Id> children_;
+    mutable std::unordered_map<TAccessibleKey, QAccessible::Id> children_;
 };
+
+int TPartAccessible::Index() const
+{
+    return owner_->IndexOfKey(key_);
+}
 
 bool TPartAccessible::part(TAccessiblePart &p) const
 {
     TAccessibleParts *parts = owner_->Parts();
-    return parts && index_ < owner_->childCount() && parts->GetAccessiblePart(index_, p);
+    const int index = Index();
+    return parts && index >= 0 && parts->GetAccessiblePart(index, p);
 }
 
 bool TPartAccessible::isValid() const
 {
-    return owner_->isValid() && index_ < owner_->childCount();
+    return owner_->isValid() && Index() >= 0;
 }
 
 QWindow *TPartAccessible::window() const
@@ -295,6 +328,8 @@ QAccessible::State TPartAccessible::state() const
     s.selectable = p.States.Contains(asSelectable);
     s.linked = p.States.Contains(asLinked);
     s.invisible = !w->isVisible();
+    // A part scrolled or clipped out of sight is not showing.
+    s.offscreen = s.invisible || !w->visibleRegion().intersects(ToQRect(p.Bounds));
     return s;
 }
 
@@ -310,7 +345,7 @@ void TPartAccessible::doAction(const QString &actionName)
 {
     TAccessiblePart p;
     if (actionName == QAccessibleActionInterface::pressAction() && part(p) && p.Pressable)
-        owner_->Press(index_);
+        owner_->Press(Index());
 }
 
 // ---------------------------------------------------------------- factory and announcements
@@ -335,6 +370,12 @@ TAccessibleParts::TAccessibleParts()
         return true;
     }();
     (void)installed;
+}
+
+Integer TAccessibleParts::AccessiblePartIndex(TAccessibleKey Key) const
+{
+    return Key < static_cast<TAccessibleKey>(std::max(0, AccessiblePartCount())) ? static_cast<Integer>(Key)
+                                                                                 : -1;
 }
 
 TAccessibleParts::~TAccessibleParts()
@@ -379,6 +420,10 @@ void NotifyAccessible(TControl *Control, TAccessibleEvent Event, Integer Part)
         Control->ComponentState().Contains(csDestroying))
         return;
     QWidget *widget = Control->Widget();
+    if (Event == aeReorder)
+        if (const auto *parts = dynamic_cast<const TAccessibleParts *>(Control))
+            if (const auto it = LiveObjects().find(parts); it != LiveObjects().end())
+                it->second->Prune();
     if (Event == aeStateChanged) {
         QAccessible::State changed;
         changed.selected = true;
@@ -393,4 +438,28 @@ void NotifyAccessible(TControl *Control, TAccessibleEvent Event, Integer Part)
     QAccessibleEvent ev(widget, EventOf(Event));
     ev.setChild(Part);
     Deliver(ev);
+}
+
+void NotifyAccessibleFocusLater(TControl *Control, Integer Part)
+{
+    if (!AccessibilityActive() || !Control || !Control->Widget() || Part < 0)
+        return;
+    const auto *parts = dynamic_cast<const TAccessibleParts *>(Control);
+    if (!parts || Part >= parts->AccessiblePartCount())
+        return;
+    const TAccessibleKey key = parts->AccessiblePartKey(Part);
+    // Queued on the widget: a control destroyed meanwhile takes the call
+    // with it.
+    QMetaObject::invokeMethod(
+        Control->Widget(),
+        [Control, parts, key] {
+            if (!Control->Widget()->hasFocus() || Control->ComponentState().Contains(csDestroying))
+                return;
+            const Integer index = parts->AccessiblePartIndex(key);
+            const Integer focused = parts->AccessibleFocusPart();
+            if (index < 0 || (focused >= 0 && focused != index))
+                return;
+            NotifyAccessible(Control, aeFocus, index);
+        },
+        Qt::QueuedConnection);
 }

@@ -13,10 +13,18 @@
 // meet them; they are asked for afresh whenever assistive technology looks,
 // so a control only has to announce changes (NotifyAccessible).
 //
+// Each part also has a key that names what it shows (a tag, a label, a
+// page number) for as long as it shows it. Assistive technology meets one
+// accessible object per key: a part showing something new is a new object,
+// so a reader that caches what it has read hears of it, and an object whose
+// key no part has any more is invalid instead of showing another part's
+// texts.
+//
 // Sections: roles and states - one part - the parts of a control -
 // announcements
 #include "framework/controls/Control.h"
 #include "framework/core/Sets.h"
+#include <cstdint>
 
 // ---------------------------------------------------------------- roles and states
 
@@ -60,6 +68,10 @@ struct TAccessiblePart
 
 // ---------------------------------------------------------------- the parts of a control
 
+// What a part shows, as a number the control chooses (an item's own
+// number, a kind of part in the high bits and its own number below, ...).
+using TAccessibleKey = uint64_t;
+
 class TAccessibleParts
 {
 public:
@@ -81,6 +93,17 @@ public:
     virtual Integer AccessibleFocusPart() const { return -1; }
     // Does what a click on part Index does; false when it has no press.
     virtual bool AccessiblePress(Integer Index) = 0;
+
+    // The key of part Index (0 .. AccessiblePartCount() - 1). Without an
+    // override a part is its position: the key is the index.
+    virtual TAccessibleKey AccessiblePartKey(Integer Index) const
+    {
+        return static_cast<TAccessibleKey>(Index);
+    }
+    // The part that has Key now, or -1 when none has. Assistive technology
+    // asks this for every object it reads, so it should not take longer
+    // than looking up a table.
+    virtual Integer AccessiblePartIndex(TAccessibleKey Key) const;
 };
 
 // ---------------------------------------------------------------- announcements
@@ -104,4 +127,13 @@ bool AccessibilityActive();
 
 // Tells assistive technology about a change of Control's parts (Part -1:
 // the control itself). Costs nothing while no assistive technology listens.
+// A reorder also lets go of the objects of parts that are gone.
 void NotifyAccessible(TControl *Control, TAccessibleEvent Event, Integer Part = -1);
+
+// Announces Part as focused once the event being handled is done: for a
+// control that just took the focus, whose own focus the toolkit announces
+// only after the control's enter handler ran, so that the reader hears the
+// control first and its current part last. Nothing is announced when by
+// then the control has lost the focus, or the part (known by its key) is
+// gone or no longer the control's focused part.
+void NotifyAccessibleFocusLater(TControl *Control, Integer Part);

@@ -74,6 +74,11 @@ void TPartTrackerBase::announce(TAccessibleEvent Event, Integer AccessibleIndex)
     NotifyAccessible(&control_, Event, AccessibleIndex);
 }
 
+void TPartTrackerBase::announceFocusLater(Integer AccessibleIndex) const
+{
+    NotifyAccessibleFocusLater(&control_, AccessibleIndex);
+}
+
 bool TPartTrackerBase::dropsHotOnExit() const
 {
     return !control_.ComponentState().Contains(csDestroying) && !control_.MouseInClient();

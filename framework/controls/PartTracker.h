@@ -157,6 +157,9 @@ protected:
     // Tells assistive technology of Event on the control's accessible part
     // AccessibleIndex (-1: the control itself).
     void announce(TAccessibleEvent Event, Integer AccessibleIndex) const;
+    // Announces the accessible part AccessibleIndex as focused once the
+    // event being handled is done (NotifyAccessibleFocusLater).
+    void announceFocusLater(Integer AccessibleIndex) const;
     // Whether the hot part goes with the keyboard focus: the control lost it
     // while the pointer is elsewhere, and is not being destroyed.
     bool dropsHotOnExit() const;
@@ -262,18 +265,22 @@ public:
             announcePart(aeFocus, P);
     }
     // The control got the keyboard focus. A hot part that is one of the
-    // accessible parts stays and is announced as focused; otherwise, unless
-    // the pointer is over the control (a click brought the focus, and what
-    // lies under the pointer decides), the part First() returns becomes the
-    // current one. First is called only then.
+    // accessible parts stays; otherwise, unless the pointer is over the
+    // control (a click brought the focus, and what lies under the pointer
+    // decides), the part First() returns becomes the current one. First is
+    // called only then. The current part is announced as focused after the
+    // toolkit has announced the control's own focus, so that a reader
+    // speaks it last.
     template <class FirstPart> void FocusEntered(FirstPart &&First, TCursor HoverCursor)
     {
         const Integer at = HasHot() ? accessibleIndex(hot_) : -1;
-        if (at >= 0) {
-            if (AccessibilityActive())
-                announce(aeFocus, at);
-        } else if (!Control().MouseInClient())
-            Focus(First(), HoverCursor);
+        if (at < 0 && !Control().MouseInClient()) {
+            const Part first = First();
+            if (!(first == none_))
+                SetHot(first, HoverCursor);
+        }
+        if (HasHot() && AccessibilityActive())
+            announceFocusLater(accessibleIndex(hot_));
     }
     // The control lost the keyboard focus: the keyboard's part goes with it,
     // the pointer's stays.

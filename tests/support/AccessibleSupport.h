@@ -18,6 +18,10 @@ struct AccessibleNote
     QAccessible::Event Type;
     QObject *Object;
     int Child;
+    // The object the announcement names, and its name, as a reader finds
+    // them when it hears of it.
+    QAccessible::Id Id = 0;
+    QString Name;
 };
 
 class AccessibleSpy
@@ -56,11 +60,28 @@ public:
 private:
     static void record(QAccessibleEvent *event)
     {
-        Notes().push_back(AccessibleNote{event->type(), event->object(), event->child()});
+        AccessibleNote note{event->type(), event->object(), event->child(), 0, QString()};
+        // Only for announcements of a present object: one of a widget being
+        // destroyed must not make the toolkit build an interface for it.
+        const bool named = event->type() == QAccessible::Focus || event->type() == QAccessible::Selection;
+        if (QAccessibleInterface *iface = named ? event->accessibleInterface() : nullptr) {
+            note.Id = QAccessible::uniqueId(iface);
+            note.Name = iface->text(QAccessible::Name);
+        }
+        Notes().push_back(note);
     }
 
     QAccessible::UpdateHandler previous_ = nullptr;
 };
+
+// The last announcement of one kind, or a note of type -1.
+inline AccessibleNote LastNote(QAccessible::Event type)
+{
+    for (auto it = AccessibleSpy::Notes().rbegin(); it != AccessibleSpy::Notes().rend(); ++it)
+        if (it->Type == type)
+            return *it;
+    return AccessibleNote{QAccessible::Event(-1), nullptr, -1, 0, QString()};
+}
 
 inline QAccessibleInterface *AccessibleOf(TControl *control)
 {

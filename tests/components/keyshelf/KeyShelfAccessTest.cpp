@@ -44,6 +44,10 @@ TEST_F(ShelfAccessTest, LabelsFollowTheTagsWithTheirRolesAndStates)
     EXPECT_EQ(all->role(), QAccessible::PageTab);
     EXPECT_EQ(all->text(QAccessible::Name), QStringLiteral("All"));
     EXPECT_EQ(separator->role(), QAccessible::Separator);
+    // Neither the blanks that make a separator wide nor a description that
+    // repeats a letter are read out.
+    EXPECT_EQ(separator->text(QAccessible::Name), QString());
+    EXPECT_EQ(Part(tags + 2)->text(QAccessible::Description), QString());
     EXPECT_TRUE(separator->actionInterface()->actionNames().isEmpty());
     EXPECT_FALSE(separator->state().focusable);
     EXPECT_TRUE(a->state().selected);
@@ -119,6 +123,33 @@ TEST_F(ShelfAccessTest, CtrlArrowsChooseLabelsSkippingSeparatorsAndGreyedOnes)
     QTest::keyClick(ks->Widget(), Qt::Key_Right);
     EXPECT_EQ(ks->SelectedLabel(), QStringLiteral("A"));
     EXPECT_EQ(ks->HoverItem()->Caption(), QStringLiteral("apple"));
+}
+
+// Choosing a letter changes the tags shown: the chosen label stays the
+// object the reader pressed, the tags it shows are objects of their own, and
+// the keyboard's new tag is announced as a new object.
+TEST_F(ShelfAccessTest, ALetterChangeKeepsTheLabelAndAnnouncesTheNewTag)
+{
+    SetLabels({"A", "B", "C"});
+    AddItems({"apple", "avocado", "banana", "cherry"});
+    TakeFocus();
+    const Integer b = LabelIndex("B");
+    const QAccessible::Id label = QAccessible::uniqueId(Part(Tags() + b));
+    const QAccessible::Id apple = QAccessible::uniqueId(Part(0));
+    ASSERT_EQ(Part(0)->text(QAccessible::Name), QStringLiteral("apple"));
+    PressChild(ks, Tags() + b);
+    ASSERT_EQ(Shown(), QStringList{"banana"});
+    EXPECT_EQ(QAccessible::uniqueId(Part(Tags() + b)), label);
+    EXPECT_EQ(AccessibleOf(ks)->indexOfChild(QAccessible::accessibleInterface(label)), Tags() + b);
+    EXPECT_EQ(LastNote(QAccessible::Selection).Id, label);
+    EXPECT_NE(QAccessible::uniqueId(Part(0)), apple);
+
+    AccessibleSpy::Clear();
+    QTest::keyClick(ks->Widget(), Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(ks->SelectedLabel(), QStringLiteral("C"));
+    const AccessibleNote focus = LastNote(QAccessible::Focus);
+    EXPECT_EQ(focus.Name, QStringLiteral("cherry"));
+    EXPECT_EQ(focus.Id, QAccessible::uniqueId(Part(0)));
 }
 
 // A label band that reaches the page number row takes the row away: no page

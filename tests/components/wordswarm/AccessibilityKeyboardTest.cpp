@@ -88,8 +88,11 @@ TEST_F(SwarmAccessTest, TreeIsAListOfThePageTagsWithCaptionHintAndValue)
     TWordSwarmItem *item = ws->PageItems()[2];
     QAccessibleInterface *child = list->child(2);
     EXPECT_EQ(child->role(), QAccessible::ListItem);
-    EXPECT_EQ(child->text(QAccessible::Description), item->Hint());
+    // The value follows the hint in the description, which readers speak.
+    EXPECT_EQ(child->text(QAccessible::Description), QStringLiteral("hint 2, value 3"));
     EXPECT_EQ(child->text(QAccessible::Value), QString::number(item->Value()));
+    item->SetHint(QString());
+    EXPECT_EQ(child->text(QAccessible::Description), QStringLiteral("value 3"));
     EXPECT_EQ(child->parent(), list);
     EXPECT_EQ(list->indexOfChild(child), 2);
     // Screen positions: the child's rectangle is the tag's, and hit testing
@@ -126,8 +129,35 @@ TEST_F(SwarmAccessTest, StatesFollowHoverSelectionAndEnabled)
 
     EXPECT_FALSE(ChildState(0).disabled);
     ws->SetEnabled(false);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(ChildState(i).disabled) << i;
+        // A disabled tag offers no press (a click would do nothing).
+        EXPECT_TRUE(AccessibleOf(ws)->child(i)->actionInterface()->actionNames().isEmpty()) << i;
+    }
+}
+
+// Tags outside the part of the control the form shows are not showing.
+TEST_F(SwarmAccessTest, TagsOutOfSightAreOffscreen)
+{
+    AddWords(40);
+    ASSERT_EQ(ws->PageCount(), 1);
+    ws->SetLeft(-300); // the left part of the control lies beyond the form
+    QAccessibleInterface *list = AccessibleOf(ws);
+    int hidden = 0, shown = 0;
+    for (int i = 0; i < list->childCount(); ++i) {
+        const TRect r = ws->PageItems()[static_cast<size_t>(i)]->ItemRect();
+        const bool out = r.Right + ws->Left() <= 0;
+        const bool in = r.Left + ws->Left() >= 0;
+        if (out) {
+            EXPECT_TRUE(ChildState(i).offscreen) << i;
+            ++hidden;
+        } else if (in) {
+            EXPECT_FALSE(ChildState(i).offscreen) << i;
+            ++shown;
+        }
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(SwarmAccessTest, PressDoesWhatAClickDoesOnce)
@@ -192,7 +222,7 @@ TEST_F(SwarmAccessTest, TabStopIsOffByDefaultAndTabReachesTheCloudOnceOn)
     // Reached by the keyboard, the first tag is the current one, announced
     // as the focused child.
     EXPECT_EQ(Current(), QStringLiteral("w00"));
-    ASSERT_FALSE(AccessibleSpy::Children(QAccessible::Focus).empty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AccessibleSpy::Children(QAccessible::Focus).empty(); }));
     EXPECT_EQ(AccessibleSpy::Children(QAccessible::Focus).back(), 0);
     EXPECT_EQ(AccessibleOf(ws)->focusChild(), AccessibleOf(ws)->child(0));
     EXPECT_TRUE(ChildState(0).focused);
@@ -340,6 +370,115 @@ TEST_F(SwarmAccessTest, FocusedTagIsMarked)
         if (At(focused, x, frame.Top) != At(plain, x, frame.Top))
             ++marked;
     EXPECT_GT(marked, (frame.Right - frame.Left) / 2);
+}
+
+// Tabbing in, the reader hears the list first and the current tag last: the
+// toolkit announces the widget's focus when the focus change is done (at the
+// end of the Tab key's handling), so the tag's announcement waits for the
+// events after it.
+TEST_F(SwarmAccessTest, TabInAnnouncesTheCurrentTagAfterTheList)
+{
+    auto *before = new TEdit(form.get());
+    before->SetParent(form.get());
+    before->SetBounds(0, 0, 15, 15);
+    AddWords(5);
+    ws->SetTabStop(true);
+    // The current tag, whatever the pointer did before.
+    ws->SetHoverItem(Item(0));
+    QApplication::setActiveWindow(form->Widget());
+    before->SetFocus();
+    AccessibleSpy::Clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(ws->Focused());
+    EXPECT_EQ(AccessibleSpy::Count(QAccessible::Focus), 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return AccessibleSpy::Count(QAccessible::Focus) > 0; }));
+    EXPECT_EQ(AccessibleSpy::Children(QAccessible::Focus), std::vector<int>{0});
+    EXPECT_EQ(LastNote(QAccessible::Focus).Name, QStringLiteral("w00"));
+
+    // Gone before its turn, the control's focus announces nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(ws->Focused());
+    AccessibleSpy::Clear();
+    before->SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AccessibleSpy::Count(QAccessible::Focus), 0);
+}
+
+// A tag is one accessible object for as long as it is shown, whatever its
+// place among the page's tags; another tag at that place is another object,
+// and the object of a tag no longer shown reads as invalid, never with the
+// texts of the tag that took its place.
+TEST_F(SwarmAccessTest, EachTagIsItsOwnObject)
+{
+    ws->SetBounds(20, 20, 200, 90);
+    AddWords(30);
+    ASSERT_GT(ws->PageCount(), 1);
+    QAccessibleInterface *list = AccessibleOf(ws);
+    const QAccessible::Id first = QAccessible::uniqueId(list->child(0));
+    const QAccessible::Id second = QAccessible::uniqueId(list->child(1));
+    EXPECT_EQ(QAccessible::uniqueId(list->child(0)), first);
+
+    // A new tag placed first: the others keep their objects at their new
+    // places, the new tag is a new object.
+    TWordSwarmItem *fresh = ws->Items()->Insert(0);
+    fresh->SetCaption(QStringLiteral("a-new"));
+    ASSERT_EQ(ws->PageItems().front(), fresh);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("a-new"));
+    EXPECT_NE(QAccessible::uniqueId(list->child(0)), first);
+    EXPECT_NE(QAccessible::uniqueId(list->child(0)), second);
+    EXPECT_EQ(QAccessible::uniqueId(list->child(1)), first);
+    EXPECT_EQ(list->indexOfChild(QAccessible::accessibleInterface(first)), 1);
+
+    // Another page: other tags, other objects; the old ones are gone.
+    const QString before = list->child(1)->text(QAccessible::Name);
+    ws->SetPageIndex(1);
+    const QAccessible::Id there = QAccessible::uniqueId(list->child(1));
+    EXPECT_NE(there, first);
+    EXPECT_NE(list->child(1)->text(QAccessible::Name), before);
+    QAccessibleInterface *old = QAccessible::accessibleInterface(first);
+    EXPECT_TRUE(!old || (!old->isValid() && old->text(QAccessible::Name).isEmpty()));
+
+    // A tag that goes away while shown leaves an invalid object until the
+    // next layout lets go of it.
+    ws->Items()->BeginUpdate();
+    TWordSwarmItem *gone = ws->PageItems()[1];
+    QAccessibleInterface *goneChild = list->child(1);
+    delete gone;
+    EXPECT_FALSE(goneChild->isValid());
+    EXPECT_TRUE(goneChild->text(QAccessible::Name).isEmpty());
+    ws->Items()->EndUpdate();
+    EXPECT_EQ(QAccessible::accessibleInterface(there), nullptr);
+}
+
+// Page turns bring a new current tag, which the reader hears of as a new
+// object with its own name (a reader keeps quiet about an object it has
+// just spoken).
+TEST_F(SwarmAccessTest, PageTurnsAnnounceTheNewCurrentTag)
+{
+    ws->SetBounds(20, 20, 200, 90);
+    AddWords(30);
+    ASSERT_GT(ws->PageCount(), 2);
+    TakeFocus();
+    struct Step
+    {
+        int Key;
+        int Page;
+    };
+    const Step steps[] = {
+        {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}};
+    QAccessible::Id previous = 0;
+    for (const Step &step : steps) {
+        AccessibleSpy::Clear();
+        Key(step.Key);
+        ASSERT_EQ(ws->PageIndex(), step.Page);
+        const AccessibleNote focus = LastNote(QAccessible::Focus);
+        ASSERT_EQ(focus.Child, 0) << step.Key;
+        EXPECT_EQ(focus.Name, PageCaptions().front()) << step.Key;
+        EXPECT_NE(focus.Id, previous) << step.Key;
+        EXPECT_EQ(AccessibleOf(ws)->focusChild(), QAccessible::accessibleInterface(focus.Id));
+        previous = focus.Id;
+    }
 }
 
 TEST(SwarmTabStopForm, WrittenOnlyWhenOnAndReadBack)
