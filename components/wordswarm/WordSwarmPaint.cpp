@@ -122,7 +122,7 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
                 keptSelected = item;
             else
                 DrawItem(state, item);
-        } else if (item->Page() > pageIndex_)
+        } else if (item->Page() > pageIndex_ && arrangement_ == waFlow)
             break;
     }
     if (keptSelected)
