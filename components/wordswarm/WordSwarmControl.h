@@ -443,6 +443,8 @@ private:
     class TLayoutHost;
     // One pass; see UpdateLayout.
     Integer layOut(bool Repaint, bool MayRestart, bool &Restart);
+    // Sorts the packed items of a page into reading order (WordSwarmAccessibility.cpp).
+    void ReadingOrder(std::vector<TWordSwarmItem *> &List) const;
 
     // The load itself (WordSwarmLoading.cpp): Count rows; Row(r) gives row
     // r, valid until the next call.

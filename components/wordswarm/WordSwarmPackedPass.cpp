@@ -513,6 +513,11 @@ Integer TWordSwarmPackedPass::pack(Integer Height)
     // The boxes (in cells) of items that found no place on the page: an item
     // at least as wide and as high as one of them is not tried there.
     std::vector<std::pair<Integer, Integer>> failed;
+    // A search that finds no place walks the whole spiral. A page on which
+    // this many items in a row found none is full for the rest: they go to
+    // the next page without a search, which bounds a pass over thousands of
+    // items to a few full searches per item placed.
+    constexpr Integer MaxMissesInARow = 24;
     Integer pageNo = 0;
     while (!pending.empty()) {
         if (outside)
@@ -522,7 +527,12 @@ Integer TWordSwarmPackedPass::pack(Integer Height)
         failed.clear();
         next.clear();
         bool placedAny = false;
+        Integer misses = 0;
         for (Integer i : pending) {
+            if (misses >= MaxMissesInARow) {
+                next.push_back(i);
+                continue;
+            }
             const TWordSwarmCellMask &m = *shapes[size_t(i)];
             const TRect &ir = rec(i).Boxes.ItemRect;
             const Integer bw = std::max(m.Width, CellsUp(ir.Right - ir.Left));
@@ -533,10 +543,12 @@ Integer TWordSwarmPackedPass::pack(Integer Height)
                 rec(i).Page = pageNo;
                 rec(i).Row = pageNo;
                 placedAny = true;
+                misses = 0;
                 continue;
             }
             next.push_back(i);
             if (!hopeless) {
+                ++misses;
                 std::erase_if(failed, [&](const auto &f) { return f.first >= bw && f.second >= bh; });
                 failed.emplace_back(bw, bh);
             }

@@ -14,7 +14,9 @@
 // frame when frames are drawn) overlaps no cell taken on the page, and that
 // the item stays inside the page rectangle and inside the shape. An item
 // without a free place is tried on the next page, which is packed the same
-// way, so every visible item ends on some page.
+// way, so every visible item ends on some page. (A page on which a run of
+// items found no place is taken as full: the rest go on to the next page
+// without a search.)
 //
 // The glyph masks are rendered once per caption, size, style and turn and
 // kept in a TWordSwarmGlyphCache that the control owns, so that a pass after

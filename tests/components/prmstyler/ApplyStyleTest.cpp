@@ -489,7 +489,7 @@ TEST_F(ApplyStyleTest, TemplateSetsItsFewValuesAndKeepsTheRest)
     a->ItemFrame()->SetFrameSize(2);
     Link({a});
     styler->StoreStyle(nullptr);
-    EXPECT_EQ(styler->Params()->Count(), 47);
+    EXPECT_EQ(styler->Params()->Count(), 48);
     EXPECT_EQ(styler->StyleName(), QString());
     EXPECT_EQ(applied, std::vector<TObject *>{a});
     EXPECT_EQ(a->Alignment(), taCenter);

@@ -147,7 +147,8 @@ TEST_F(StoreStyleTest, KeysComeInFifteenGroupsInAFixedOrder)
         keys << line.section(u'=', 0, 0);
     const QStringList expected =
         QStringLiteral(
-            "Alignment AutoShrinkRows Color Colors_0_Color Colors_0_BackColor Colors_0_FrameColor "
+            "Alignment Arrangement AutoShrinkRows Color Colors_0_Color Colors_0_BackColor "
+            "Colors_0_FrameColor "
             "CustomScale_0_ValueFrom CustomScale_0_ValueTo CustomScale_0_Font_Size CustomScale_0_Color "
             "CustomScale_0_BackColor CustomScale_0_FrameColor ColSpacing Direction FixedColCount "
             "FixedColFullFrame "

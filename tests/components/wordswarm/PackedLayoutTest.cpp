@@ -13,6 +13,7 @@
 #include "framework/graphics/ExportCanvas.h"
 #include "framework/streaming/FormReader.h"
 #include "framework/streaming/FormWriter.h"
+#include <QApplication>
 
 namespace {
 
@@ -100,10 +101,13 @@ TEST_F(PackedLayoutTest, ItemsInkNeverOverlapsAndStaysOnThePage)
     {
         int Scale;
         bool Frames;
+        Integer Rotation;
     };
-    for (const Case c : {Case{1, false}, Case{2, false}, Case{1, true}}) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.Scale << ", frames " << c.Frames);
+    for (const Case c : {Case{1, false, 0}, Case{2, false, 50}, Case{1, true, 30}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "scale " << c.Scale << ", frames " << c.Frames << ", turned " << c.Rotation << "%");
         ws->Items()->Clear();
+        ws->SetPackedRotation(c.Rotation);
         ws->ItemFrame()->SetFrameSize(c.Frames ? 1 : 0);
         ws->ItemFrame()->SetFrameMargin(c.Frames ? 2 : 0);
         ws->ItemFrame()->SetFrameColor(clRed);
@@ -327,4 +331,85 @@ TEST_F(PackedLayoutTest, FormFileKeepsTheArrangement)
     ASSERT_NE(copy, nullptr) << text.toStdString();
     EXPECT_EQ(copy->Arrangement(), waPacked);
     EXPECT_EQ(copy->PackedRotation(), 30);
+}
+
+// A turned item reads bottom to top inside its turned rectangle, at scales
+// 1 and 2, and the pointer finds it there and only there.
+TEST_F(PackedLayoutTest, TurnedItemsDrawAndHitTestInTheirTurnedRectangles)
+{
+    ws->SetPackedRotation(100);
+    AddItems({"turnedcaption", "short"});
+    TWordSwarmItem *item = Item(0);
+    ASSERT_TRUE(item->Turned());
+    const TRect r = item->ItemRect();
+    EXPECT_EQ(r.Width(), item->TextHeight());
+    EXPECT_EQ(r.Height(), item->TextWidth());
+    for (int s : {1, 2}) {
+        SCOPED_TRACE(s);
+        const QImage blank = PaintPage(s, nullptr);
+        const QImage alone = PaintPage(s, item);
+        int x0 = alone.width(), y0 = alone.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (alone.pixel(x, y) != blank.pixel(x, y)) {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        ASSERT_GE(x1, 0);
+        EXPECT_GT(y1 - y0, 3 * (x1 - x0)) << "the caption runs up the page";
+        EXPECT_GE(x0, (r.Left - 1) * s);
+        EXPECT_LE(x1, r.Right * s);
+        EXPECT_GE(y0, (r.Top - 1) * s);
+        EXPECT_LE(y1, r.Bottom * s);
+    }
+    MoveTo(Centre(r).X, r.Top + 2);
+    EXPECT_EQ(ws->HoverItem(), item);
+    MoveTo(Centre(r).X, r.Bottom - 2);
+    EXPECT_EQ(ws->HoverItem(), item);
+    EXPECT_NE(ws->ItemAtPos(r.Left + item->TextWidth() - 2, r.Top + 2), item)
+        << "not where the unturned caption would lie";
+}
+
+// Turned captions stay text in a vector document.
+TEST_F(PackedLayoutTest, TurnedCaptionsStayTextInSvg)
+{
+    ws->SetPackedRotation(100);
+    AddItems({"upward"});
+    ASSERT_TRUE(Item(0)->Turned());
+    TExportCanvas page(efSvg, ws->Width(), ws->Height());
+    PaintControl(ws, &page);
+    const QByteArray svg = page.Finish();
+    EXPECT_TRUE(svg.contains(">upward<")) << svg.toStdString();
+    EXPECT_TRUE(svg.contains("matrix(0,-1,1,0,")) << svg.toStdString();
+}
+
+// The keyboard reads a packed page from the top down, line by line from
+// the left, in the order the accessibility list gives.
+TEST_F(PackedLayoutTest, KeyboardReadsThePageInReadingOrder)
+{
+    AddWords(25);
+    ws->SetTabStop(true);
+    QApplication::setActiveWindow(form->Widget());
+    ws->SetFocus();
+    ASSERT_TRUE(ws->Focused());
+    const std::vector<TWordSwarmItem *> order = ws->PageItems();
+    ASSERT_GT(order.size(), 5u);
+    // The first line is the topmost item's: the first item's middle lies
+    // within it.
+    TRect top = order.front()->ItemRect();
+    for (TWordSwarmItem *item : order)
+        if (item->ItemRect().Top < top.Top)
+            top = item->ItemRect();
+    const TRect first = order.front()->ItemRect();
+    EXPECT_GE((first.Top + first.Bottom) / 2, top.Top);
+    EXPECT_LT((first.Top + first.Bottom) / 2, top.Bottom);
+    QTest::keyClick(ws->Widget(), Qt::Key_Home);
+    std::vector<TWordSwarmItem *> visited{ws->HoverItem()};
+    for (size_t k = 1; k < order.size(); ++k) {
+        QTest::keyClick(ws->Widget(), Qt::Key_Right);
+        visited.push_back(ws->HoverItem());
+    }
+    EXPECT_EQ(visited, order);
 }
