@@ -413,3 +413,57 @@ TEST_F(PackedLayoutTest, KeyboardReadsThePageInReadingOrder)
     }
     EXPECT_EQ(visited, order);
 }
+
+// With a mask, ink lies only where the mask is not white: here its left half.
+TEST_F(PackedLayoutTest, MaskKeepsTheItemsInItsShape)
+{
+    QImage shape(40, 20, QImage::Format_RGB32);
+    shape.fill(Qt::white);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            shape.setPixel(x, y, qRgb(0, 0, 0));
+    TBitmap bitmap;
+    bitmap.SetImage(shape);
+    ws->PackedMask()->SetBitmap(&bitmap);
+    // Every caption fits the shape (one wider than it would stand alone on a
+    // page of its own, wherever it fits the page).
+    ws->SetMaxFontSize(16);
+    AddWords(40);
+    const int half = ws->Width() / 2;
+    for (Integer p = 0; p < ws->PageCount(); ++p) {
+        ws->SetPageIndex(p);
+        TExportCanvas page(efPng, ws->Width(), ws->Height(), 1);
+        PaintControl(ws, &page);
+        page.Finish();
+        const QImage image = page.SourceImage()->convertToFormat(QImage::Format_RGB32);
+        int right = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = half + 2; x < image.width(); ++x)
+                right += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(right, 0) << "page " << p;
+    }
+    for (Integer i = 0; i < ws->Items()->Count(); ++i)
+        EXPECT_GE(Item(i)->Page(), 0);
+    // An empty picture is the whole page again.
+    ws->SetPackedMask(nullptr);
+    bool anyRight = false;
+    for (Integer i = 0; i < ws->Items()->Count(); ++i)
+        anyRight = anyRight || Item(i)->ItemRect().Left > half;
+    EXPECT_TRUE(anyRight);
+}
+
+// AutoSize: the control grows in height until every item is on one page.
+TEST_F(PackedLayoutTest, AutoSizeGrowsToOnePage)
+{
+    AddWords(120);
+    ASSERT_GT(ws->PageCount(), 1);
+    const Integer before = ws->Height();
+    ws->SetAutoSize(true);
+    EXPECT_EQ(ws->PageCount(), 1);
+    EXPECT_GT(ws->Height(), before);
+    EXPECT_EQ(ws->Width(), 440);
+    for (Integer i = 0; i < ws->Items()->Count(); ++i) {
+        EXPECT_EQ(Item(i)->Page(), 0);
+        EXPECT_LE(Item(i)->ItemRect().Bottom, ws->Height());
+    }
+}
