@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The layout pass at 64 to 200,000 tags, and the floor it is held against:
 //   BM_Relayout     a resize: nothing to measure, every tag placed again
+//   BM_PackedRelayout the same in the packed arrangement
 //   BM_ValueChange  one tag's value changed: that tag measured, all placed
 //   BM_Remeasure    a font change: every caption measured in both looks
 //   BM_MeasureFloor the same captions at the same sizes through the
@@ -66,6 +67,27 @@ void BM_Relayout(benchmark::State &state)
     SetItemsCounter(state, n);
 }
 BENCHMARK(BM_Relayout)->Apply(TagSizes)->Unit(benchmark::kMicrosecond);
+
+// A resize of a packed cloud: the glyph masks are cached, so only the
+// spiral search runs again.
+void BM_PackedRelayout(benchmark::State &state)
+{
+    const size_t n = size_t(state.range(0));
+    BenchSwarm &ws = *Swarm(n).Swarm;
+    ws.SetArrangement(waPacked);
+    PassCounter counter(ws);
+    Integer width = ControlWidth;
+    for (auto _ : state) {
+        width = width == ControlWidth ? ControlWidth - 2 : ControlWidth;
+        ws.SetBounds(0, 0, width, ControlHeight);
+    }
+    counter.Report(state);
+    ws.SetBounds(0, 0, ControlWidth, ControlHeight);
+    state.counters["pages"] = ws.PageCount();
+    ws.SetArrangement(waFlow);
+    SetItemsCounter(state, n);
+}
+BENCHMARK(BM_PackedRelayout)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_ValueChange(benchmark::State &state)
 {

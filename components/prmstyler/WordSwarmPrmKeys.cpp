@@ -96,6 +96,8 @@ constexpr TStyleKey Keys[] = {
     // key, codec, step and place, limits, dimensional, condition, template value, property
     {"Alignment", C::Ordinal, {S::Choices, 1}, {taLeftJustify, taCenter}, Dimensional, Always, "2",
      Access<OfControl, &W::Alignment, &W::SetAlignment>()},
+    {"Arrangement", C::Ordinal, {S::Choices, 7}, {waFlow, waPacked}, Dimensional, Always, "",
+     Access<OfControl, &W::Arrangement, &W::SetArrangement>()},
     {"AutoShrinkRows", C::Boolean, {S::Switches, 1}, NoLimits, AnySize, Always, "",
      Access<OfControl, &W::AutoShrinkRows, &W::SetAutoShrinkRows>()},
     {"Color", C::Color, {S::OwnColor, 2}, NoLimits, AnySize, OwnColor, "",

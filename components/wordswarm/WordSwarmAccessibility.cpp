@@ -37,6 +37,8 @@ std::vector<TWordSwarmItem *> TCustomWordSwarm::PageItems() const
         if (layout.Page == pageIndex_)
             list.push_back(item);
     }
+    if (arrangement_ == waPacked)
+        ReadingOrder(list);
     return list;
 }
 
@@ -58,6 +60,42 @@ const TCustomWordSwarm::TAccessiblePage &TCustomWordSwarm::AccessiblePage() cons
     page.Count = count;
     page.Valid = true;
     return page;
+}
+
+// Packed items lie anywhere on their page: they are read from the top down,
+// in lines, each from the left (from the right when reading right to
+// left). A line starts at the highest item not yet read and takes the items
+// whose middles lie within that item's height (a line that grew with each
+// item would chain a page of tall and short items into one). The keyboard
+// reads the same lines from this order.
+void TCustomWordSwarm::ReadingOrder(std::vector<TWordSwarmItem *> &List) const
+{
+    const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
+    std::stable_sort(List.begin(), List.end(), [](const TWordSwarmItem *a, const TWordSwarmItem *b) {
+        const TRect ra = a->ItemRect(), rb = b->ItemRect();
+        return ra.Top != rb.Top ? ra.Top < rb.Top : ra.Left < rb.Left;
+    });
+    size_t start = 0;
+    Integer low = 0, high = 0;
+    auto closeLine = [&](size_t end) {
+        std::stable_sort(List.begin() + std::ptrdiff_t(start), List.begin() + std::ptrdiff_t(end),
+                         [rtl](const TWordSwarmItem *a, const TWordSwarmItem *b) {
+                             return rtl ? a->ItemRect().Right > b->ItemRect().Right
+                                        : a->ItemRect().Left < b->ItemRect().Left;
+                         });
+    };
+    for (size_t i = 0; i < List.size(); ++i) {
+        const TRect r = List[i]->ItemRect();
+        const Integer middle = (r.Top + r.Bottom) / 2;
+        if (i == 0 || middle < low || middle >= high) {
+            if (i > 0)
+                closeLine(i);
+            start = i;
+            low = r.Top;
+            high = r.Bottom;
+        }
+    }
+    closeLine(List.size());
 }
 
 Integer TCustomWordSwarm::AccessiblePartOf(const TWordSwarmItem *Item) const

@@ -6,6 +6,7 @@
 // Sections: construction - change cycle helpers - properties - frames -
 // events - sorting - framework notifications - styler
 #include "components/wordswarm/WordSwarmControl.h"
+#include "components/wordswarm/WordSwarmPackedPass.h"
 #include "components/wordswarm/WordSwarmScaling.h"
 #include "components/wordswarm/WordSwarmStyler.h"
 #include "framework/controls/SystemInfo.h"
@@ -32,6 +33,12 @@ TCustomWordSwarm::TCustomWordSwarm(TComponent *AOwner) : TGraphicControl(AOwner)
     colors_ = std::make_unique<TWordSwarmColors>(this);
     customScale_ = std::make_unique<TWordSwarmCustomScale>(this);
     padding_.SetOnChange([this](TObject *Sender) { PaddingChanged(Sender); });
+    packedMask_ = std::make_unique<TPicture>();
+    packedMask_->SetOnChange([this](TObject *) {
+        if (arrangement_ == waPacked)
+            UpdateLayout(true);
+    });
+    glyphCache_ = std::make_unique<TWordSwarmGlyphCache>();
 
     // The other properties start from their member initialisers
     // (TWordSwarmDefaults); the hover style and the largest font size follow
@@ -70,6 +77,8 @@ TCustomWordSwarm::~TCustomWordSwarm()
     itemFrame_.reset();
     hoverFrame_.reset();
     selectedFrame_.reset();
+    packedMask_.reset();
+    glyphCache_.reset();
     FontMetrics.Clear();
 }
 
@@ -198,6 +207,36 @@ void TCustomWordSwarm::SetCustomScale(TWordSwarmCustomScale *Value)
     if (Value != customScale_.get())
         customScale_->Assign(Value);
     UpdateLayout(true);
+}
+
+void TCustomWordSwarm::SetArrangement(TWordSwarmArrangement Value)
+{
+    if (Value != waFlow && Value != waPacked)
+        return;
+    if (Value == arrangement_)
+        return;
+    arrangement_ = Value;
+    // Both arrangements shape the boxes of an item their own way.
+    RemeasureAndLayout();
+}
+
+void TCustomWordSwarm::SetPackedRotation(Integer Value)
+{
+    Value = std::clamp<Integer>(Value, 0, 100);
+    if (Value == packedRotation_)
+        return;
+    packedRotation_ = Value;
+    if (arrangement_ == waPacked)
+        UpdateLayout(true);
+}
+
+void TCustomWordSwarm::SetPackedMask(TPicture *Value)
+{
+    // The picture reports the change, which lays out again.
+    if (!Value)
+        packedMask_->SetGraphic(nullptr);
+    else if (Value != packedMask_.get())
+        packedMask_->Assign(Value);
 }
 
 void TCustomWordSwarm::SetDirection(TWordSwarmDirection Value)

@@ -35,6 +35,7 @@
 #include "framework/controls/PartTracker.h"
 #include "framework/core/Streams.h"
 #include "framework/core/StringList.h"
+#include "framework/graphics/Picture.h"
 #include "framework/graphics/TextMetrics.h"
 #include <functional>
 #include <memory>
@@ -42,6 +43,7 @@
 #include <vector>
 
 class TCustomWordSwarmStyler;
+class TWordSwarmGlyphCache;
 class TCustomWordSwarm;
 
 // The routine that draws an item's caption: plain text or glowing text.
@@ -63,6 +65,8 @@ public:
     // ---------------------------------------------------------------- published properties
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment Value);
+    TWordSwarmArrangement Arrangement() const { return arrangement_; }
+    void SetArrangement(TWordSwarmArrangement Value);
     bool AutoScaleFont() const { return autoScaleFont_; }
     void SetAutoScaleFont(bool Value);
     bool AutoShrinkRows() const { return autoShrinkRows_; }
@@ -110,6 +114,13 @@ public:
     void SetLogScale(bool Value);
     Integer MaxFontSize() const { return maxFontSize_; }
     void SetMaxFontSize(Integer Value);
+    // The packed arrangement: the share of items (0 to 100 per cent) drawn
+    // turned on their side, and the shape the items are packed into (the
+    // picture's non-white area, scaled to the page; empty: the whole page).
+    Integer PackedRotation() const { return packedRotation_; }
+    void SetPackedRotation(Integer Value);
+    TPicture *PackedMask() const { return packedMask_.get(); }
+    void SetPackedMask(TPicture *Value);
     TPadding *Padding() { return &padding_; }
     void SetPadding(TPadding *Value);
     TColor SelectedColor() const { return selectedColor_; }
@@ -412,6 +423,8 @@ protected:
 
     // Properties (read by the layout, painting and interaction parts).
     TAlignment alignment_ = TWordSwarmDefaults::Alignment;
+    TWordSwarmArrangement arrangement_ = TWordSwarmDefaults::Arrangement;
+    Integer packedRotation_ = TWordSwarmDefaults::PackedRotation;
     TVerticalAlignment verticalAlignment_ = TWordSwarmDefaults::VerticalAlignment;
     bool autoScaleFont_ = TWordSwarmDefaults::AutoScaleFont;
     bool autoShrinkRows_ = TWordSwarmDefaults::AutoShrinkRows;
@@ -451,6 +464,8 @@ private:
     class TLayoutHost;
     // One pass; see UpdateLayout.
     Integer layOut(bool Repaint, bool MayRestart, bool &Restart);
+    // Sorts the packed items of a page into reading order (WordSwarmAccessibility.cpp).
+    void ReadingOrder(std::vector<TWordSwarmItem *> &List) const;
 
     // The load itself (WordSwarmLoading.cpp): Count rows; Row(r) gives row
     // r, valid until the next call.
@@ -465,6 +480,9 @@ private:
     std::unique_ptr<TWordSwarmColors> colors_;
     std::unique_ptr<TWordSwarmCustomScale> customScale_;
     TPadding padding_;
+    std::unique_ptr<TPicture> packedMask_;
+    // The packed arrangement's glyph masks, kept between passes.
+    std::unique_ptr<TWordSwarmGlyphCache> glyphCache_;
 
     TWordSwarmState state_{wssRemeasureAll, wssMetricsStale};
 

@@ -11,6 +11,7 @@
 #include "components/wordswarm/WordSwarmControl.h"
 #include "components/wordswarm/WordSwarmInternal.h"
 #include "components/wordswarm/WordSwarmLayoutPass.h"
+#include "components/wordswarm/WordSwarmPackedPass.h"
 #include "components/wordswarm/WordSwarmScaling.h"
 #include "framework/core/Arithmetic.h"
 #include "framework/core/Finally.h"
@@ -170,6 +171,11 @@ TWordSwarmLayoutSettings TCustomWordSwarm::TLayoutHost::Settings(Int64 Lo, Int64
     s.OnTagPositioning = c.OnTagPositioning();
     s.VerticalAlignment = c.verticalAlignment_;
     s.AutoScaleFont = c.autoScaleFont_;
+    s.Arrangement = c.arrangement_;
+    s.PackedRotation = c.packedRotation_;
+    if (c.packedMask_->Graphic() && c.packedMask_->Width() > 0 && c.packedMask_->Height() > 0)
+        s.PackedMask = c.packedMask_->Bitmap()->Image();
+    s.Glyphs = c.glyphCache_.get();
     return s;
 }
 
@@ -189,9 +195,16 @@ Integer TCustomWordSwarm::layOut(bool Repaint, bool MayRestart, bool &Restart)
     const TWordSwarmLayoutState state{pageCount_,    firstIndex_, lastIndex_,    displayedCount_,
                                       visibleCount_, rowCount_,   pageRowCount_, AutoScaleFactor,
                                       pageIndex_,    hover_.Hot()};
-    TWordSwarmLayoutPass pass(items_->ItemList().List(), items_->LayoutTable(InternalKey), FontMetrics, state,
-                              host);
-    const TWordSwarmLayoutPass::TOutcome outcome = pass.Run(AutoSize(), Repaint, MayRestart);
+    TWordSwarmLayoutPass::TOutcome outcome;
+    if (arrangement_ == waPacked) {
+        TWordSwarmPackedPass pass(items_->ItemList().List(), items_->LayoutTable(InternalKey), FontMetrics,
+                                  state, host);
+        outcome = pass.Run(AutoSize(), Repaint, MayRestart);
+    } else {
+        TWordSwarmLayoutPass pass(items_->ItemList().List(), items_->LayoutTable(InternalKey), FontMetrics,
+                                  state, host);
+        outcome = pass.Run(AutoSize(), Repaint, MayRestart);
+    }
     if (outcome.Abandoned) {
         state_.Exclude(wssLayingOut);
         return outcome.Result;

@@ -19,6 +19,7 @@
 struct TWordSwarmDefaults
 {
     static constexpr TAlignment Alignment = taCenter;
+    static constexpr TWordSwarmArrangement Arrangement = waFlow;
     static constexpr bool AutoScaleFont = false;
     static constexpr bool AutoShrinkRows = false;
     static constexpr Integer ColSpacing = 8;
@@ -34,6 +35,7 @@ struct TWordSwarmDefaults
     static constexpr bool LogScale = false;
     static constexpr TColor SelectedColor = clDefault;
     static constexpr Integer PageIndex = 0;
+    static constexpr Integer PackedRotation = 0;
     static constexpr Integer RowSpacing = 4;
     static constexpr bool ShrinkDiacritic = true;
     static constexpr bool Sorted = false;

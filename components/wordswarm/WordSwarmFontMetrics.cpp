@@ -71,3 +71,9 @@ TSize TWordSwarmFontMetrics::HoverTextExtent(const String &text, Integer size)
     hoverFont_.SetSize(size);
     return GetTextExtent(hoverFont_, text);
 }
+
+const TFontEngine &TWordSwarmFontMetrics::Engine(Integer size)
+{
+    font_.SetSize(size);
+    return font_.Engine();
+}

@@ -43,6 +43,10 @@ public:
     // Advance width and tmHeight of text in the font at a point size.
     TSize TextExtent(const String &text, Integer size);
 
+    // The text engine of the font at a point size (the font a caption of
+    // that size is drawn in).
+    const TFontEngine &Engine(Integer size);
+
     // The hover look's font: the rebuilt font with another style.
     void SetHoverStyle(TFontStyles style);
     TSize HoverTextExtent(const String &text, Integer size);

@@ -59,7 +59,7 @@ TWordSwarmItem *TCustomWordSwarm::ItemAtPos(Integer X, Integer Y)
             }
             if (PtInRect(r, p))
                 return item;
-        } else if (item->Page() > pageIndex_)
+        } else if (item->Page() > pageIndex_ && arrangement_ == waFlow)
             break;
     }
     return nullptr;
@@ -264,7 +264,9 @@ void TCustomWordSwarm::SetPageIndex(Integer Value)
     } else {
         firstIndex_ = first;
         Integer end = count - 1;
-        if (!AutoSize())
+        // Packed pages are no stretches of the list: the page's last item is
+        // searched from the end.
+        if (!AutoSize() && arrangement_ == waFlow)
             for (Integer i = first + 1; i < count; ++i)
                 if (items->Items(i)->Page() > Value) {
                     end = i - 1;
@@ -282,7 +284,7 @@ void TCustomWordSwarm::SetPageIndex(Integer Value)
     // A running layout pass finishes the counters itself.
     if (state_.Contains(wssLayingOut))
         return;
-    if (AutoSize()) {
+    if (AutoSize() && arrangement_ == waFlow) {
         displayedCount_ = visibleCount_;
         pageRowCount_ = rowCount_;
     } else
@@ -302,7 +304,7 @@ void TCustomWordSwarm::RecountPage()
     Integer row = -1;
     for (Integer i = std::max(firstIndex_, 0); i <= last; ++i) {
         const TWordSwarmItem *item = items->Items(i);
-        if (!item->Visible())
+        if (!item->Visible() || (arrangement_ == waPacked && item->Page() != pageIndex_))
             continue;
         ++displayed;
         if (item->Row() != row) {

@@ -52,6 +52,9 @@ struct TWordSwarmItemLayout
     uint32_t Shape = 0;
     bool Visible = true;
     bool NeedsMeasure = true;
+    // The packed arrangement drew the item turned on its side (reading
+    // bottom to top); its boxes are the turned ones.
+    bool Turned = false;
 
     static constexpr Integer Add(Integer a, Integer b) { return Integer(uint32_t(a) + uint32_t(b)); }
     static constexpr Integer Sub(Integer a, Integer b) { return Integer(uint32_t(a) - uint32_t(b)); }
@@ -171,6 +174,9 @@ public:
     Integer HoverTextHeight() const { return layout().HoverTextHeight; }
     Integer Page() const { return layout().Page; }
     Integer Row() const { return layout().Row; }
+    // The caption is drawn turned 90 degrees, reading bottom to top (the
+    // packed arrangement's PackedRotation); the rectangles are the turned ones.
+    bool Turned() const { return layout().Turned; }
     // Writing a result gives an item without a slot one of its own. An item
     // outside a tag collection has no table and keeps the defaults.
     void SetItemRect(const TRect &Value);

@@ -16,7 +16,8 @@
 //   Enter, Space        a click on the current tag
 //
 // Rows (columns) are read from the placed rectangles: consecutive tags of
-// the page that overlap across the flow share a line. Which move a key asks
+// the page that overlap across the flow share a line. Packed tags are read
+// in rows the same way, from the page's reading order (PageItems). Which move a key asks
 // for, the steps along the reading order, and the focus with its
 // announcements are the part tracker's (PartTracker.h).
 //
@@ -59,14 +60,24 @@ Integer AcrossHi(const TRect &r, bool vertical)
     return vertical ? r.Right : r.Bottom;
 }
 
-std::vector<TLine> ReadLines(const std::vector<TPlaced> &placed, bool vertical, bool rightToLeft)
+// Anchored (packed pages): a line keeps the extent of its first item and
+// takes the items whose middles lie within it (TCustomWordSwarm::ReadingOrder).
+std::vector<TLine> ReadLines(std::vector<TPlaced> placed, bool vertical, bool rightToLeft, bool anchored)
 {
+    // Anchored lines start at the highest item left, as the reading order's do.
+    if (anchored)
+        std::stable_sort(placed.begin(), placed.end(), [](const TPlaced &a, const TPlaced &b) {
+            return a.R.Top != b.R.Top ? a.R.Top < b.R.Top : a.R.Left < b.R.Left;
+        });
     std::vector<TLine> lines;
     for (const TPlaced &p : placed) {
         const Integer lo = AcrossLo(p.R, vertical), hi = AcrossHi(p.R, vertical);
-        if (lines.empty() || !(lo < lines.back().High && hi > lines.back().Low)) {
+        const bool apart =
+            anchored ? lines.empty() || (lo + hi) / 2 < lines.back().Low || (lo + hi) / 2 >= lines.back().High
+                     : lines.empty() || !(lo < lines.back().High && hi > lines.back().Low);
+        if (apart) {
             lines.push_back(TLine{{}, lo, hi});
-        } else {
+        } else if (!anchored) {
             lines.back().Low = std::min(lines.back().Low, lo);
             lines.back().High = std::max(lines.back().High, hi);
         }
@@ -102,9 +113,9 @@ TWordSwarmItem *TCustomWordSwarm::KeyTarget(TPartMove Move)
     }
     if (placed.empty())
         return nullptr;
-    const bool vertical = direction_ == wsdVertical;
+    const bool vertical = direction_ == wsdVertical && arrangement_ == waFlow;
     const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
-    const std::vector<TLine> lines = ReadLines(placed, vertical, rtl);
+    const std::vector<TLine> lines = ReadLines(placed, vertical, rtl, arrangement_ == waPacked);
 
     std::vector<TWordSwarmItem *> sequence;
     for (const TLine &line : lines)
@@ -179,9 +190,9 @@ void TCustomWordSwarm::KeyDown(Word &Key, TShiftState Shift)
     TGraphicControl::KeyDown(Key, Shift);
     const bool rtl = BiDiMode() == bdRightToLeft || BiDiMode() == bdRightToLeftNoAlign;
     const TPartMove move = PartMoveForKey(Key, Shift,
-                                          direction_ == wsdVertical ? pfTopToBottom
-                                          : rtl                     ? pfRightToLeft
-                                                                    : pfLeftToRight);
+                                          direction_ == wsdVertical && arrangement_ == waFlow ? pfTopToBottom
+                                          : rtl                                               ? pfRightToLeft
+                                                : pfLeftToRight);
     switch (move) {
     case pmNone:
         break;

@@ -241,25 +241,25 @@ uint32_t TWordSwarmLayoutPass::shapeStamp()
 }
 
 // The first walk. Items are visited only when the table may be out of date.
-void TWordSwarmLayoutPass::walk(Int64 &lo, Int64 &hi)
+size_t TWordSwarmLayoutPass::Walk(const std::vector<void *> &list, TWordSwarmLayoutTable &table, Int64 &lo,
+                                  Int64 &hi)
 {
     const size_t n = list.size();
-    if (!table.Stale && records().size() == n && table.List == list) {
+    if (!table.Stale && table.Records.size() == n && table.List == list) {
         // No item's inputs changed since the last walk and none came or went
         // (the collection marks the table stale when they do), and the items
         // are in the same order: the table's copies hold and the items need
         // not be visited at all. (The loop starts each item's Page afresh.)
         lo = table.Lo;
         hi = table.Hi;
-        walked = n;
-        return;
+        return n;
     }
-    walkItems(lo, hi);
+    walkItems(list, table.Records, lo, hi);
     table.List = list;
     table.Stale = false;
-    walked = n;
     table.Lo = lo;
     table.Hi = hi;
+    return n;
 }
 
 // The walk over the items themselves (each costs a trip to memory). The
@@ -270,10 +270,10 @@ void TWordSwarmLayoutPass::walk(Int64 &lo, Int64 &hi)
 // record for an item without one), so that every item keeps its results
 // until the loop writes new ones. The new table is allocated before any slot
 // changes: nothing below can throw.
-void TWordSwarmLayoutPass::walkItems(Int64 &lo, Int64 &hi)
+void TWordSwarmLayoutPass::walkItems(const std::vector<void *> &list, std::vector<TRec> &table, Int64 &lo,
+                                     Int64 &hi)
 {
     const size_t n = list.size();
-    std::vector<TRec> &table = records();
     auto take = [&](TWordSwarmItem *it, TRec &r) {
         if (r.FontSize != it->FontSize)
             r.Shape = 0;

@@ -22,8 +22,11 @@
 #include "components/wordswarm/WordSwarmScaling.h"
 #include "components/wordswarm/WordSwarmTypes.h"
 #include "framework/core/UITypes.h"
+#include <QImage>
 #include <array>
 #include <vector>
+
+class TWordSwarmGlyphCache;
 
 // What a pass reads of the control's settings, copied once per pass, after
 // the pass's first walk over the items (the value range it finds decides
@@ -70,6 +73,13 @@ struct TWordSwarmLayoutSettings
     // BiDiMode reads right to left.
     bool RightToLeft = false;
     TTagPositioningEvent OnTagPositioning;
+    // The packed arrangement (WordSwarmPackedPass.h): the share of turned
+    // items, the shape (a null image: the whole page) and the control's
+    // cache of glyph masks.
+    TWordSwarmArrangement Arrangement = waFlow;
+    Integer PackedRotation = 0;
+    QImage PackedMask;
+    TWordSwarmGlyphCache *Glyphs = nullptr;
 };
 
 // The control's state that a pass keeps up to date as it goes (the layout
@@ -158,6 +168,12 @@ public:
     // chain). Raises what an event handler raised, after ending the pass.
     TOutcome Run(bool AutoSize, bool Repaint, bool MayRestart);
 
+    // The first walk of a pass, shared by the arrangements: gives every item
+    // its slot in Table (the item at list index k slot k), copies the
+    // inputs a pass reads into the records, and finds the value range (Lo,
+    // Hi). Returns the number of records made ready.
+    static size_t Walk(const std::vector<void *> &List, TWordSwarmLayoutTable &Table, Int64 &Lo, Int64 &Hi);
+
 private:
     using TRec = TWordSwarmItemLayout;
     using TBoxes = TWordSwarmItemBoxes;
@@ -191,8 +207,8 @@ private:
         return r.FontSize;
     }
     // The first walk: slots, record copies of the inputs, the value range.
-    void walk(Int64 &lo, Int64 &hi);
-    void walkItems(Int64 &lo, Int64 &hi);
+    void walk(Int64 &lo, Int64 &hi) { walked = Walk(list, table, lo, hi); }
+    static void walkItems(const std::vector<void *> &list, std::vector<TRec> &table, Int64 &lo, Int64 &hi);
     // A pass that ends early leaves the items the loop did not reach
     // without a page.
     void unreached();

@@ -13,6 +13,7 @@
 #include "framework/graphics/DrawText.h"
 #include "framework/graphics/GlowText.h"
 #include "framework/graphics/UnwatchedPaint.h"
+#include <QPainter>
 #include <algorithm>
 
 // ---------------------------------------------------------------- paint
@@ -122,7 +123,7 @@ void TCustomWordSwarm::DrawItems(TCanvas *Canvas, const TRect &Rect)
                 keptSelected = item;
             else
                 DrawItem(state, item);
-        } else if (item->Page() > pageIndex_)
+        } else if (item->Page() > pageIndex_ && arrangement_ == waFlow)
             break;
     }
     if (keptSelected)
@@ -229,7 +230,22 @@ void TCustomWordSwarm::DrawItem(const TDrawItemsState &State, TWordSwarmItem *It
     }
     // The caption sits bottom-aligned in its slot, on the row's baseline.
     brush->SetStyle(bsClear);
-    (this->*TextOut)(canvas, Item->Caption(), textFlags, itemRect);
+    QPainter *painter = Item->Turned() ? canvas->Painter() : nullptr;
+    if (!painter) {
+        (this->*TextOut)(canvas, Item->Caption(), textFlags, itemRect);
+        return;
+    }
+    // A turned item (the packed arrangement) reads bottom to top: the
+    // caption is laid out in the unturned rectangle (the item rectangle with
+    // its sides swapped) and drawn through the painter's transform, which
+    // maps that rectangle onto the item rectangle exactly, so every target
+    // (screen, pictures at any scale, vector documents) gets it as text.
+    painter->save();
+    painter->translate(itemRect.Left, itemRect.Bottom);
+    painter->rotate(-90);
+    TRect unturned{0, 0, itemRect.Height(), itemRect.Width()};
+    (this->*TextOut)(canvas, Item->Caption(), textFlags, unturned);
+    painter->restore();
 }
 
 // ---------------------------------------------------------------- caption routines

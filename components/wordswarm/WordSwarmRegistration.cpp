@@ -17,6 +17,7 @@ namespace {
 void RegisterSettings()
 {
     RegisterEnum<TWordSwarmDirection>("TWordSwarmDirection", {"wsdHorizontal", "wsdVertical"});
+    RegisterEnum<TWordSwarmArrangement>("TWordSwarmArrangement", {"waFlow", "waPacked"});
     RegisterEnum<TTagItemBreakKind>("TTagItemBreakKind",
                                     {"tibNone", "tibSpacer", "tibPageBreak", "tibColRowBreak"});
 
@@ -93,6 +94,7 @@ void RegisterControl()
         .Publish("Align")
         .Property("Alignment", &W::Alignment, &W::SetAlignment, D::Alignment)
         .Publish("Anchors")
+        .Property("Arrangement", &W::Arrangement, &W::SetArrangement, D::Arrangement)
         .Property("AutoScaleFont", &W::AutoScaleFont, &W::SetAutoScaleFont, D::AutoScaleFont)
         .Property("AutoShrinkRows", &W::AutoShrinkRows, &W::SetAutoShrinkRows, D::AutoShrinkRows)
         .Property("AutoSize", &W::AutoSize, &W::SetAutoSize, false)
@@ -129,6 +131,7 @@ void RegisterControl()
         .Property("LogScale", &W::LogScale, &W::SetLogScale, D::LogScale)
         .Property("MaxFontSize", &W::MaxFontSize, &W::SetMaxFontSize)
         .Publish("Margins")
+        .Property("PackedRotation", &W::PackedRotation, &W::SetPackedRotation, D::PackedRotation)
         .Property("Padding", &W::Padding)
         .Publish("OnMouseActivate")
         .Publish("OnMouseEnter")

@@ -17,6 +17,10 @@ class TWordSwarmInternalKey;
 // Flow of fixed columns: rows of columns, or columns filled top to bottom.
 enum TWordSwarmDirection { wsdHorizontal, wsdVertical };
 
+// How the items are set out: in rows or columns over pages (waFlow), or
+// packed tightly around the page's centre by their drawn shapes (waPacked).
+enum TWordSwarmArrangement { waFlow, waPacked };
+
 // What OnTagPositioning asks the layout to do before the item it places.
 enum TTagItemBreakKind { tibNone, tibSpacer, tibPageBreak, tibColRowBreak };
 

@@ -105,6 +105,7 @@ void TfrmMain::BindFields()
     BindComponent(cbCustomDraw, "cbCustomDraw");
     BindComponent(cbNativeFrames, "cbNativeFrames");
     BindComponent(cbSpeedSort, "cbSpeedSort");
+    BindComponent(cbPacked, "cbPacked");
     BindComponent(cbSortByValue, "cbSortByValue");
     BindComponent(cbEnabled, "cbEnabled");
     BindComponent(TabSheet1, "TabSheet1");
@@ -214,6 +215,8 @@ void TfrmMain::SetOptions(TObject *)
 
     WordSwarm->SetLogScale(cbLogScale->Checked());
     WordSwarm->SetUseSpeedSort(cbSpeedSort->Checked());
+    WordSwarm->SetPackedRotation(cbPacked->Checked() ? 20 : 0);
+    WordSwarm->SetArrangement(cbPacked->Checked() ? waPacked : waFlow);
     WordSwarm->SetEnabled(cbEnabled->Checked());
     bracket.End();
 }

@@ -37,6 +37,7 @@ public:
     TCheckBox *cbCustomDraw = nullptr;
     TCheckBox *cbNativeFrames = nullptr;
     TCheckBox *cbSpeedSort = nullptr;
+    TCheckBox *cbPacked = nullptr;
     TCheckBox *cbSortByValue = nullptr;
     TCheckBox *cbEnabled = nullptr;
     TTabSheet *TabSheet1 = nullptr; // "Demo data"

@@ -17,6 +17,7 @@
 #include "framework/text/RtfReader.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -159,6 +160,20 @@ void applyLook(TCustomWordSwarm *Cloud, TForm *Host, const TRenderOptions &O)
         Cloud->Font()->SetName(O.FontName);
     if (O.FontSize)
         Cloud->Font()->SetSize(*O.FontSize);
+    if (O.Packed || O.Rotate || !O.MaskFile.isEmpty()) {
+        Cloud->SetArrangement(waPacked);
+        if (O.Rotate)
+            Cloud->SetPackedRotation(*O.Rotate);
+        if (!O.MaskFile.isEmpty()) {
+            QImage image;
+            if (!image.loadFromData(readInput(O.MaskFile, QStringLiteral("mask picture"))) || image.isNull())
+                throw EReadError(
+                    QStringLiteral("mask picture \"%1\" is malformed: it is no picture").arg(O.MaskFile));
+            TBitmap mask;
+            mask.SetImage(image);
+            Cloud->PackedMask()->SetBitmap(&mask);
+        }
+    }
 
     TWordSwarmLoadingOptions *lo = Cloud->LoadingOptions();
     if (O.Separator)

@@ -172,6 +172,17 @@ const std::vector<TRenderOption> &Options()
          "every page: one PDF, or numbered pictures\n"
          "(FILE-1.png, FILE-2.png ...)"},
 
+        {LookGroup, nullptr, "--packed", nullptr, TTakes::Nothing, Switch([](O &o) { o.Packed = true; }),
+         "pack the tags around the centre by their shapes,\n"
+         "largest first (the word-cloud look)"},
+        {LookGroup, nullptr, "--rotate", "PERCENT", Value, Number(&O::Rotate, 0, 100),
+         "share of packed tags turned on their side, 0 to\n"
+         "100 (default 0); implies --packed"},
+        {LookGroup, nullptr, "--mask", "FILE", Value, Text(&O::MaskFile),
+         "a picture (PNG, BMP ...): pack the tags only into\n"
+         "its non-white area, scaled to the page; implies\n"
+         "--packed"},
+
         {OutputGroup, "-o", "--output", "FILE", Value, Text(&O::Output),
          "the picture; .png, .svg or .pdf by its extension"},
         {OutputGroup, nullptr, "--scale", "N", Value, Number(&O::Scale, 1, MaxExportScale),

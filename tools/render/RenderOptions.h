@@ -37,6 +37,10 @@ struct TRenderOptions
     std::optional<Integer> FontSize;
     std::optional<Integer> Page; // from 1; unset: the first
     bool AllPages = false;
+    // The packed arrangement (--rotate and --mask imply it).
+    bool Packed = false;
+    std::optional<Integer> Rotate;
+    String MaskFile;
 
     // ---- output
     String Output;

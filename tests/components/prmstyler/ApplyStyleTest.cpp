@@ -489,7 +489,7 @@ TEST_F(ApplyStyleTest, TemplateSetsItsFewValuesAndKeepsTheRest)
     a->ItemFrame()->SetFrameSize(2);
     Link({a});
     styler->StoreStyle(nullptr);
-    EXPECT_EQ(styler->Params()->Count(), 47);
+    EXPECT_EQ(styler->Params()->Count(), 48);
     EXPECT_EQ(styler->StyleName(), QString());
     EXPECT_EQ(applied, std::vector<TObject *>{a});
     EXPECT_EQ(a->Alignment(), taCenter);
@@ -505,4 +505,37 @@ TEST_F(ApplyStyleTest, TemplateSetsItsFewValuesAndKeepsTheRest)
     EXPECT_EQ(a->ColSpacing(), 3);
     EXPECT_EQ(a->GlowSize(), 2);
     EXPECT_EQ(a->ItemFrame()->FrameSize(), 2);
+}
+
+// The arrangement: 0 rows, 1 packed; any other value leaves the control's
+// arrangement as it is. StoreStyle writes it back, and the stored style
+// gives a fresh control the same arrangement.
+TEST_F(ApplyStyleTest, ArrangementIsSetOnlyByItsTwoValues)
+{
+    struct Case
+    {
+        TWordSwarmArrangement before;
+        const char *value;
+        TWordSwarmArrangement after;
+    } cases[] = {
+        {waFlow, "1", waPacked},    {waPacked, "0", waFlow},        {waFlow, "2", waFlow},
+        {waPacked, "-1", waPacked}, {waPacked, "packed", waPacked}, {waPacked, "", waPacked},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        TearDown();
+        SetUp();
+        a->SetArrangement(c.before);
+        const QByteArray line = "Arrangement=" + QByteArray(c.value);
+        SetLines(*styler->Params(), {line.constData()});
+        a->SetStyler(styler);
+        EXPECT_EQ(a->Arrangement(), c.after);
+    }
+    a->SetArrangement(waPacked);
+    styler->StoreStyle(a);
+    EXPECT_TRUE(Lines(*styler->Params()).contains(QStringLiteral("Arrangement=1")));
+    a->SetStyler(nullptr);
+    a->SetArrangement(waFlow);
+    a->SetStyler(styler);
+    EXPECT_EQ(a->Arrangement(), waPacked);
 }

@@ -147,7 +147,8 @@ TEST_F(StoreStyleTest, KeysComeInFifteenGroupsInAFixedOrder)
         keys << line.section(u'=', 0, 0);
     const QStringList expected =
         QStringLiteral(
-            "Alignment AutoShrinkRows Color Colors_0_Color Colors_0_BackColor Colors_0_FrameColor "
+            "Alignment Arrangement AutoShrinkRows Color Colors_0_Color Colors_0_BackColor "
+            "Colors_0_FrameColor "
             "CustomScale_0_ValueFrom CustomScale_0_ValueTo CustomScale_0_Font_Size CustomScale_0_Color "
             "CustomScale_0_BackColor CustomScale_0_FrameColor ColSpacing Direction FixedColCount "
             "FixedColFullFrame "
@@ -176,18 +177,18 @@ TEST_F(StoreStyleTest, KeysComeInFifteenGroupsInAFixedOrder)
     EXPECT_EQ(p.Value(QStringLiteral("HoverStyle")), QStringLiteral("underline"));
 }
 
-TEST_F(StoreStyleTest, TemplateHasItsFortySevenLines)
+TEST_F(StoreStyleTest, TemplateHasItsFortyEightLines)
 {
     styler->StoreStyle(nullptr);
     const QStringList lines = Lines(*styler->Params());
-    ASSERT_EQ(lines.size(), 47);
+    ASSERT_EQ(lines.size(), 48);
     EXPECT_EQ(lines.first(), QStringLiteral("Alignment=2"));
     EXPECT_EQ(lines.last(), QStringLiteral("Transparent="));
     for (const char *line : {"FixedColCount=0", "FixedColFullFrame=0", "FixedColWidth=0", "HoverCursor=-21",
                              "HoverStyle=bold,underline", "LogScale=true", "ParentColor=true",
                              "ParentFont=true", "Font_Style=", "Color="})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
-    EXPECT_EQ(lines.indexOf(QStringLiteral("HoverStyle=bold,underline")), 22);
+    EXPECT_EQ(lines.indexOf(QStringLiteral("HoverStyle=bold,underline")), 23);
 }
 
 // A captured look applied to a fresh control gives that look, and so does

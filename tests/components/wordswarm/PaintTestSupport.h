@@ -23,6 +23,7 @@
 class PaintProbeSwarm : public TWordSwarm
 {
 public:
+    using TWordSwarm::GetPageRect;
     using TWordSwarm::TWordSwarm;
 
     void Invalidate() override
