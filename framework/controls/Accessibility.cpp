@@ -444,10 +444,11 @@ void NotifyAccessibleFocusLater(TControl *Control, Integer Part)
 {
     if (!AccessibilityActive() || !Control || !Control->Widget() || Part < 0)
         return;
+    // A control without parts of its own keys is told by position.
     const auto *parts = dynamic_cast<const TAccessibleParts *>(Control);
-    if (!parts || Part >= parts->AccessiblePartCount())
+    if (parts && Part >= parts->AccessiblePartCount())
         return;
-    const TAccessibleKey key = parts->AccessiblePartKey(Part);
+    const TAccessibleKey key = parts ? parts->AccessiblePartKey(Part) : TAccessibleKey(Part);
     // Queued on the widget: a control destroyed meanwhile takes the call
     // with it.
     QMetaObject::invokeMethod(
@@ -455,8 +456,8 @@ void NotifyAccessibleFocusLater(TControl *Control, Integer Part)
         [Control, parts, key] {
             if (!Control->Widget()->hasFocus() || Control->ComponentState().Contains(csDestroying))
                 return;
-            const Integer index = parts->AccessiblePartIndex(key);
-            const Integer focused = parts->AccessibleFocusPart();
+            const Integer index = parts ? parts->AccessiblePartIndex(key) : Integer(key);
+            const Integer focused = parts ? parts->AccessibleFocusPart() : -1;
             if (index < 0 || (focused >= 0 && focused != index))
                 return;
             NotifyAccessible(Control, aeFocus, index);

@@ -56,7 +56,7 @@ TEST(KeyShelfRegistration, PublishesExactlyTheIndexProperties)
          "OnDragOver", "OnEndDock", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock",
          "OnStartDrag", "OnAfterPaint", "OnBeforePaint", "OnCompareItems", "OnCustomDrawItem",
          "OnAdvancedCustomDrawItem", "OnHoverChange", "OnCanResize", "OnResize", "OnShow", "OnTagClick",
-         "OnTagColor", "OnTagHint", "OnTagPositioning",
+         "OnTagColor", "OnTagHint", "OnTagPositioning", "Arrangement", "PackedRotation",
          // ... its own ...
          "AutoCheckLabels", "CustomLabels", "LabelFont", "LabelFrame", "LabelsPosition", "PageNumberStyle",
          "SelectedLabel", "SelLabelColor", "SelLabelFrame", "SelLabelStyle", "ShowPageNumbers",

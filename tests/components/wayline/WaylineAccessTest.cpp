@@ -75,6 +75,9 @@ TEST_F(WaylineAccess, TabReachesTheLabelOnlyWithTabStop)
     AccessibleSpy::Clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(label->Focused());
+    // The segment is announced after the label's own focus, on the next turn
+    // of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AccessibleSpy::Children(QAccessible::Focus).empty(); }, 2000));
     EXPECT_EQ(label->HoverIndex(), 0);
     EXPECT_EQ(AccessibleSpy::Children(QAccessible::Focus), std::vector<int>{0});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

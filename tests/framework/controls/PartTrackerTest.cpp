@@ -380,6 +380,9 @@ TEST_F(PartTrackerTest, KeyboardStepsAndAnnouncesTheFocusedPart)
     AccessibleSpy spy;
     probe->parts[2]->Reachable = false;
     TakeFocus();
+    // The part is announced after the control's own focus, on the next turn
+    // of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AccessibleSpy::Children(QAccessible::Focus).empty(); }, 2000));
     EXPECT_EQ(HotName(), "A");
     for (const Qt::Key key :
          {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
@@ -403,6 +406,9 @@ TEST_F(PartTrackerTest, FocusKeepsThePointersPartAndAnnouncesIt)
     AccessibleSpy spy;
     Hover(1);
     TakeFocus();
+    // The part is announced after the control's own focus, on the next turn
+    // of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AccessibleSpy::Children(QAccessible::Focus).empty(); }, 2000));
     EXPECT_EQ(HotName(), "B");
     EXPECT_EQ(AccessibleSpy::Children(QAccessible::Focus), std::vector<int>{1});
     // Losing the focus while the pointer is over the control keeps its part.
