@@ -127,7 +127,7 @@ inline TRect Bounding(const TRect &a, const TRect &b)
 TWordSwarmLayoutPass::TWordSwarmLayoutPass(const std::vector<void *> &List, TWordSwarmLayoutTable &Table,
                                            TWordSwarmFontMetrics &Metrics, const TWordSwarmLayoutState &State,
                                            TWordSwarmLayoutHost &Host)
-    : list(List), table(Table), fm(Metrics), state(State), host(Host)
+    : TWordSwarmPassBase(List, Table, Metrics, State, Host)
 {}
 
 // ---------------------------------------------------------------- preparation

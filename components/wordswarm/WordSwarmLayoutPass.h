@@ -140,7 +140,55 @@ protected:
     ~TWordSwarmLayoutHost() = default;
 };
 
-class TWordSwarmLayoutPass
+// What every arrangement's pass works on: the item list, the layout table,
+// the font metrics, the control's counters and host, and the snapshot of the
+// pass; and the ways to reach an item and its record.
+class TWordSwarmPassBase
+{
+protected:
+    using TRec = TWordSwarmItemLayout;
+    using TBoxes = TWordSwarmItemBoxes;
+
+    TWordSwarmPassBase(const std::vector<void *> &List, TWordSwarmLayoutTable &Table,
+                       TWordSwarmFontMetrics &Metrics, const TWordSwarmLayoutState &State,
+                       TWordSwarmLayoutHost &Host)
+        : list(List), table(Table), fm(Metrics), state(State), host(Host)
+    {}
+    ~TWordSwarmPassBase() = default;
+
+    TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
+    // The layout record of the item at k (its slot from the first walk).
+    TRec &rec(Integer k) const { return table.Records[size_t(k)]; }
+    Integer count() const { return Integer(list.size()); }
+    // The item's Visible as the first walk copied it; once an event handler
+    // has run (and may have changed items), read from the item again.
+    bool visible(Integer k) const
+    {
+        TRec &r = rec(k);
+        if (live)
+            r.Visible = item(k).Visible();
+        return r.Visible;
+    }
+    // An event handler changed the item list under the pass.
+    struct TItemsChanged
+    {
+    };
+    void checkItems(Integer i, const TWordSwarmItem *it) const
+    {
+        if (i >= count() || list[size_t(i)] != it)
+            throw TItemsChanged{};
+    }
+
+    const std::vector<void *> &list;
+    TWordSwarmLayoutTable &table;
+    TWordSwarmFontMetrics &fm;
+    TWordSwarmLayoutState state;
+    TWordSwarmLayoutHost &host;
+    TWordSwarmLayoutSettings settings;
+    bool live = false; // an event handler may have changed items: read their inputs from them
+};
+
+class TWordSwarmLayoutPass : private TWordSwarmPassBase
 {
 public:
     // What a pass came to.
@@ -175,23 +223,8 @@ public:
     static size_t Walk(const std::vector<void *> &List, TWordSwarmLayoutTable &Table, Int64 &Lo, Int64 &Hi);
 
 private:
-    using TRec = TWordSwarmItemLayout;
-    using TBoxes = TWordSwarmItemBoxes;
-
-    TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
-    // The layout record of the item at k (its slot from the first walk).
-    TRec &rec(Integer k) const { return records()[size_t(k)]; }
     std::vector<TRec> &records() const { return table.Records; }
-    Integer count() const { return Integer(list.size()); }
-    // The item's inputs as the first walk copied them; once an event handler
-    // has run (and may have changed items), read from the items again.
-    bool visible(Integer k) const
-    {
-        TRec &r = rec(k);
-        if (live)
-            r.Visible = item(k).Visible();
-        return r.Visible;
-    }
+    // The item's other inputs as the first walk copied them (see visible).
     bool needsMeasure(Integer k) const
     {
         TRec &r = rec(k);
@@ -261,22 +294,6 @@ private:
     bool autoScaleFont(bool MayRestart);
     void alignVertically();
     void finish(bool Repaint, bool restart);
-    // An event handler changed the item list under the pass.
-    struct TItemsChanged
-    {
-    };
-    void checkItems(Integer i, const TWordSwarmItem *it) const
-    {
-        if (i >= count() || list[size_t(i)] != it)
-            throw TItemsChanged{};
-    }
-
-    const std::vector<void *> &list;
-    TWordSwarmLayoutTable &table;
-    TWordSwarmFontMetrics &fm;
-    TWordSwarmLayoutState state;
-    TWordSwarmLayoutHost &host;
-    TWordSwarmLayoutSettings settings;
 
     // Settings of the pass, each length within the far extent.
     TRect page;               // the page rectangle
@@ -299,7 +316,6 @@ private:
     bool hoverEnlarge = false, autoSize = false, autoShrink = false, shrinkDiacritic = false;
     bool framesShown = false, fullFrame = false, measuredExtent = false;
     bool tooLow = false;    // the height gate stopped the pass before the loop
-    bool live = false;      // an event handler may have changed items: read their inputs from them
     uint32_t stamp = 0;     // the shaping settings' stamp (TWordSwarmItemLayout::Shape)
     Integer startPage = -1; // an item's Page until the flow places it
     Integer reached = -1;   // the last item the loop has started

@@ -250,7 +250,7 @@ void TWordSwarmGlyphCache::Follow(uint64_t)
 TWordSwarmPackedPass::TWordSwarmPackedPass(const std::vector<void *> &List, TWordSwarmLayoutTable &Table,
                                            TWordSwarmFontMetrics &Metrics, const TWordSwarmLayoutState &State,
                                            TWordSwarmLayoutHost &Host)
-    : list(List), table(Table), fm(Metrics), state(State), host(Host)
+    : TWordSwarmPassBase(List, Table, Metrics, State, Host)
 {}
 
 Integer TWordSwarmPackedPass::hoverSize(Integer fs) const

@@ -113,7 +113,7 @@ private:
 // any larger one.
 bool PackedTurned(const String &Caption, Integer Percent);
 
-class TWordSwarmPackedPass
+class TWordSwarmPackedPass : private TWordSwarmPassBase
 {
 public:
     using TOutcome = TWordSwarmLayoutPass::TOutcome;
@@ -127,19 +127,6 @@ public:
     TOutcome Run(bool AutoSize, bool Repaint, bool MayRestart);
 
 private:
-    using TRec = TWordSwarmItemLayout;
-    using TBoxes = TWordSwarmItemBoxes;
-
-    TWordSwarmItem &item(Integer k) const { return *static_cast<TWordSwarmItem *>(list[size_t(k)]); }
-    TRec &rec(Integer k) const { return table.Records[size_t(k)]; }
-    Integer count() const { return Integer(list.size()); }
-    bool visible(Integer k) const
-    {
-        TRec &r = rec(k);
-        if (live)
-            r.Visible = item(k).Visible();
-        return r.Visible;
-    }
     Integer hoverSize(Integer fs) const;
 
     void prepare();
@@ -158,21 +145,6 @@ private:
     bool autoSizeControl(Integer &pages);
     void finish(bool Repaint);
 
-    struct TItemsChanged
-    {
-    };
-    void checkItems(Integer i, const TWordSwarmItem *it) const
-    {
-        if (i >= count() || list[size_t(i)] != it)
-            throw TItemsChanged{};
-    }
-
-    const std::vector<void *> &list;
-    TWordSwarmLayoutTable &table;
-    TWordSwarmFontMetrics &fm;
-    TWordSwarmLayoutState state;
-    TWordSwarmLayoutHost &host;
-    TWordSwarmLayoutSettings settings;
     TWordSwarmGlyphCache ownGlyphs; // without the control's cache
     TWordSwarmGlyphCache *glyphs = nullptr;
 
@@ -180,7 +152,7 @@ private:
     Integer minFont = 0, maxFont = 0, fontRange = 0;
     Integer itemMargin = 0, hoverMargin = 0, frameLine = 0;
     bool remeasureAll = false, hoverEnlarge = false, hoverMeasure = false, framesShown = false;
-    bool shrinkDiacritic = false, autoSize = false, live = false, tooLow = false;
+    bool shrinkDiacritic = false, autoSize = false, tooLow = false;
     Integer walked = 0;
     // The visible items in the order they are packed.
     std::vector<Integer> order;
