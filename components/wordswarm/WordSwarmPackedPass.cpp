@@ -40,6 +40,19 @@ inline Integer CellsDown(Integer px)
     return px >= 0 ? px / Cell : -((-px + Cell - 1) / Cell);
 }
 
+// The cells a rectangle covers, together with those of a mask.
+TRect CellBounds(const TRect &R, const TWordSwarmCellMask &M)
+{
+    TRect c{CellsDown(R.Left), CellsDown(R.Top), CellsUp(R.Right), CellsUp(R.Bottom)};
+    if (!M.Empty()) {
+        c.Left = std::min(c.Left, M.X);
+        c.Top = std::min(c.Top, M.Y);
+        c.Right = std::max(c.Right, M.X + M.Width);
+        c.Bottom = std::max(c.Bottom, M.Y + M.Height);
+    }
+    return c;
+}
+
 inline void InflateBy(TRect &r, Integer dx, Integer dy)
 {
     r.Left -= dx;
@@ -399,13 +412,8 @@ void TWordSwarmPackedPass::shape(Integer i)
     }
     // With frames the frame is the shape (and whatever ink reaches past it).
     const TRect &f = b.HoverFrameRect;
-    Integer x0 = CellsDown(f.Left), y0 = CellsDown(f.Top), x1 = CellsUp(f.Right), y1 = CellsUp(f.Bottom);
-    if (!glyph.Empty()) {
-        x0 = std::min(x0, glyph.X);
-        y0 = std::min(y0, glyph.Y);
-        x1 = std::max(x1, glyph.X + glyph.Width);
-        y1 = std::max(y1, glyph.Y + glyph.Height);
-    }
+    const TRect c = CellBounds(f, glyph);
+    Integer x0 = c.Left, y0 = c.Top, x1 = c.Right, y1 = c.Bottom;
     x1 = std::min(x1, x0 + MaxPageCells + 1);
     y1 = std::min(y1, y0 + MaxPageCells + 1);
     TWordSwarmCellMask &s = frameShapes[size_t(i)];
@@ -432,13 +440,8 @@ bool TWordSwarmPackedPass::tryPlace(Integer i, const TWordSwarmCellMask &m, Inte
     TRec &r = rec(i);
     const TRect &ir = r.Boxes.ItemRect;
     // The item rectangle and the shape both stay on the page.
-    Integer bl = CellsDown(ir.Left), bt = CellsDown(ir.Top), br = CellsUp(ir.Right), bb = CellsUp(ir.Bottom);
-    if (!m.Empty()) {
-        bl = std::min(bl, m.X);
-        bt = std::min(bt, m.Y);
-        br = std::max(br, m.X + m.Width);
-        bb = std::max(bb, m.Y + m.Height);
-    }
+    const TRect c = CellBounds(ir, m);
+    const Integer bl = c.Left, bt = c.Top, br = c.Right, bb = c.Bottom;
     const Integer minX = -bl, maxX = pw - br, minY = -bt, maxY = ph - bb;
     if (maxX < minX || maxY < minY)
         return false;
